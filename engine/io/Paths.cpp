@@ -1,0 +1,34 @@
+#include "engine/io/Paths.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace eng {
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "vorlamere";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "vorlamere";
+    }
+    return std::filesystem::current_path() / "vorlamere-data";
+}
+
+std::filesystem::path& Override() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+} // namespace
+
+std::filesystem::path Paths::PersistentDataDir() {
+    return Override().empty() ? DefaultDataDir() : Override();
+}
+
+void Paths::SetPersistentDataDir(std::filesystem::path dir) {
+    Override() = std::move(dir);
+}
+
+} // namespace eng
