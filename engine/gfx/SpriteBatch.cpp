@@ -82,6 +82,9 @@ void SpriteBatch::Push(const SortKey& key, const Material* material, const Textu
     item.m_Key = key;
     item.m_Sequence = static_cast<uint32_t>(m_Items.size() - 1);
     item.m_Material = material != nullptr && material->GetShader() != nullptr ? material : m_Default.get();
+    if (texture == nullptr) {
+        texture = item.m_Material->GetTexture(Material::kMainTex);
+    }
     item.m_Texture = texture != nullptr ? texture : m_White.get();
     item.m_Clip = clip < m_Clips.size() ? clip : 0;
     item.m_FirstIndex = firstIndex;
