@@ -21,21 +21,10 @@ void QX3MBlock::Reset() {
     m_IsNew = false;
 }
 
-QXBlockTileType QX3MBlock::GetEdgeForRotation(QXBlockDirType side, QXBlockRotateType rotation) const {
-    if (!QX3MBlockUtil::IsValidDir(side) || !QX3MBlockUtil::IsValidRotation(rotation)) {
-        return QXBlockTileType::None;
-    }
-    return GetStoredEdge(QX3MBlockUtil::StepDir(side, static_cast<int>(rotation)));
-}
-
 void QX3MBlock::SetEdge(QXBlockDirType side, QXBlockTileType tileType) {
     if (QX3MBlockUtil::IsValidDir(side)) {
         m_Edges[static_cast<int>(side)] = tileType;
     }
-}
-
-QXBlockTileType QX3MBlock::GetStoredEdge(QXBlockDirType side) const {
-    return QX3MBlockUtil::IsValidDir(side) ? m_Edges[static_cast<int>(side)] : QXBlockTileType::None;
 }
 
 bool QX3MBlock::IsSameShape(const QX3MBlock& other) const {

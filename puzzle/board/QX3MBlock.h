@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QXBlockTypes.h"
 #include "puzzle/math/QXCoordinate.h"
 
@@ -67,3 +68,14 @@ private:
     };
     ValuePair Pair(int slot);
 };
+
+inline QXBlockTileType QX3MBlock::GetEdgeForRotation(QXBlockDirType side, QXBlockRotateType rotation) const {
+    if (!QX3MBlockUtil::IsValidDir(side) || !QX3MBlockUtil::IsValidRotation(rotation)) {
+        return QXBlockTileType::None;
+    }
+    return GetStoredEdge(QX3MBlockUtil::StepDir(side, static_cast<int>(rotation)));
+}
+
+inline QXBlockTileType QX3MBlock::GetStoredEdge(QXBlockDirType side) const {
+    return QX3MBlockUtil::IsValidDir(side) ? m_Edges[static_cast<int>(side)] : QXBlockTileType::None;
+}

@@ -112,59 +112,6 @@ void QX3MBoard::CloseSpaceBox(long long fromX, long long fromY, long long size) 
     }
 }
 
-QX3MCell* QX3MBoard::GetBoardCell(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_BoardWidth || y >= m_BoardHeight) {
-        return nullptr;
-    }
-    return GetBoardCellByIndex(QX3MBlockUtil::ToIndex(x, y, m_BoardWidth));
-}
-
-QX3MCell* QX3MBoard::GetSpaceCell(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_SpaceWidth || y >= m_SpaceHeight) {
-        return nullptr;
-    }
-    return GetSpaceCellByIndex(QX3MBlockUtil::ToIndex(x, y, m_SpaceWidth));
-}
-
-QX3MCell* QX3MBoard::GetCell(QXCellRegionType region, int x, int y) const {
-    switch (region) {
-    case QXCellRegionType::Board:
-        return GetBoardCell(x, y);
-    case QXCellRegionType::Space:
-        return GetSpaceCell(x, y);
-    default:
-        return nullptr;
-    }
-}
-
-QX3MBlock* QX3MBoard::GetBlockById(int id) const {
-    // A cell's tile id may come from a progress record: ids past the list are
-    // treated as no tile instead of being trusted.
-    if (id < 0 || id >= BlockCount()) {
-        return nullptr;
-    }
-    return m_Blocks[static_cast<std::size_t>(id)];
-}
-
-QX3MBlock* QX3MBoard::GetBlockAt(QXCellRegionType region, int x, int y) const {
-    const QX3MCell* cell = GetCell(region, x, y);
-    return cell ? GetBlockById(cell->m_BlockId) : nullptr;
-}
-
-QX3MCell* QX3MBoard::GetBoardCellByIndex(int index) const {
-    if (index < 0 || index >= BoardCellCount()) {
-        return nullptr;
-    }
-    return m_BoardCells[static_cast<std::size_t>(index)].get();
-}
-
-QX3MCell* QX3MBoard::GetSpaceCellByIndex(int index) const {
-    if (index < 0 || index >= SpaceCellCount()) {
-        return nullptr;
-    }
-    return m_SpaceCells[static_cast<std::size_t>(index)].get();
-}
-
 int QX3MBoard::CountUsableBoardCells() const {
     return static_cast<int>(std::count_if(m_BoardCells.begin(), m_BoardCells.end(), [](const auto& cell) {
         return cell->m_UsableType == QXCellUsableType::Usable;

@@ -2,6 +2,7 @@
 
 #include "puzzle/board/QX3MBlock.h"
 #include "puzzle/board/QX3MBlockCache.h"
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QX3MCell.h"
 #include "puzzle/board/QX3MCellCache.h"
 #include "puzzle/board/QXBlockTypes.h"
@@ -99,4 +100,57 @@ void QX3MBoard::UpdateSpaceUsable(const Calculator& calculator, int adjustSize) 
             cell->m_UsableType = QXCellUsableType::Unusable;
         }
     }
+}
+
+inline QX3MCell* QX3MBoard::GetBoardCell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_BoardWidth || y >= m_BoardHeight) {
+        return nullptr;
+    }
+    return GetBoardCellByIndex(QX3MBlockUtil::ToIndex(x, y, m_BoardWidth));
+}
+
+inline QX3MCell* QX3MBoard::GetSpaceCell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_SpaceWidth || y >= m_SpaceHeight) {
+        return nullptr;
+    }
+    return GetSpaceCellByIndex(QX3MBlockUtil::ToIndex(x, y, m_SpaceWidth));
+}
+
+inline QX3MCell* QX3MBoard::GetCell(QXCellRegionType region, int x, int y) const {
+    switch (region) {
+    case QXCellRegionType::Board:
+        return GetBoardCell(x, y);
+    case QXCellRegionType::Space:
+        return GetSpaceCell(x, y);
+    default:
+        return nullptr;
+    }
+}
+
+inline QX3MBlock* QX3MBoard::GetBlockById(int id) const {
+    // A cell's tile id may come from a progress record: ids past the list are
+    // treated as no tile instead of being trusted.
+    if (id < 0 || id >= BlockCount()) {
+        return nullptr;
+    }
+    return m_Blocks[static_cast<std::size_t>(id)];
+}
+
+inline QX3MBlock* QX3MBoard::GetBlockAt(QXCellRegionType region, int x, int y) const {
+    const QX3MCell* cell = GetCell(region, x, y);
+    return cell ? GetBlockById(cell->m_BlockId) : nullptr;
+}
+
+inline QX3MCell* QX3MBoard::GetBoardCellByIndex(int index) const {
+    if (index < 0 || index >= BoardCellCount()) {
+        return nullptr;
+    }
+    return m_BoardCells[static_cast<std::size_t>(index)].get();
+}
+
+inline QX3MCell* QX3MBoard::GetSpaceCellByIndex(int index) const {
+    if (index < 0 || index >= SpaceCellCount()) {
+        return nullptr;
+    }
+    return m_SpaceCells[static_cast<std::size_t>(index)].get();
 }
