@@ -2,6 +2,7 @@
 
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagParserUtils.h"
+#include "tagdata/format/QXTagTranslationResolver.h"
 #include "tagdata/meta/QXTagDataConfigration.h"
 #include "tagdata/meta/QXTagDataTypeManager.h"
 
@@ -165,7 +166,7 @@ void QXTagBinaryReader::ReadObject(QXByteReader& reader, QXTagData& record) {
             ReadMember(reader, record, *member);
         }
     }
-    FillTranslations(record);
+    QXTagTranslationResolver::Fill(record, m_StringManager);
 }
 
 void QXTagBinaryReader::ReadMember(QXByteReader& reader, QXTagData& record, const QXMetaData& member) {
@@ -264,17 +265,6 @@ void QXTagBinaryReader::ReadMap(QXByteReader& reader, QXTagData& record, const Q
     }
 }
 
-void QXTagBinaryReader::FillTranslations(QXTagData& record) {
-    for (const auto& [idMember, target] : record.TagClass().TranslationMembers()) {
-        const QXTagValue id = idMember->GetValue(record);
-        const uint32_t* value = std::get_if<uint32_t>(&id);
-        if (!value || *value == 0 || !target) {
-            continue;
-        }
-        target->SetValue(record, m_StringManager ? m_StringManager->GetText(*value) : std::string());
-    }
-}
-
 QXTagRootData* QXTagBinaryReader::ResolveAllTranslations(QXTagRootData& root) {
     m_StringManager = root.StringManager();
     for (int i = 0; i < root.GetCategoryCount(); ++i) {
@@ -284,26 +274,7 @@ QXTagRootData* QXTagBinaryReader::ResolveAllTranslations(QXTagRootData& root) {
 }
 
 void QXTagBinaryReader::ResolveTranslations(QXTagData& record) {
-    for (const QXMetaData* member : record.TagClass().GetMembers()) {
-        switch (member->GetTagType()) {
-        case TagType::Map:
-        case TagType::List:
-            for (size_t i = 0, n = member->Count(record); i < n; ++i) {
-                if (QXTagData* child = member->RecordAt(record, i)) {
-                    ResolveTranslations(*child);
-                }
-            }
-            break;
-        case TagType::Class:
-            if (QXTagData* child = member->GetRecord(record)) {
-                ResolveTranslations(*child);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    FillTranslations(record);
+    QXTagTranslationResolver::Resolve(record, m_StringManager);
 }
 
 } // namespace QXTag

@@ -45,7 +45,6 @@ private:
     // A record body into a new record of the named class; null (body unread)
     // when the name is a type without records.
     std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const std::string& typeName);
-    void FillTranslations(QXTagData& record);
 
     QXStringManager* m_StringManager = nullptr;
     int m_Depth = 0;
