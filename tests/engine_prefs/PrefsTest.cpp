@@ -2,15 +2,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "tests/support/KillPoint.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <limits>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -160,65 +158,19 @@ std::string VersionText(int version) {
     return std::string(static_cast<size_t>(200000 + version * 37), static_cast<char>('a' + version % 26));
 }
 
-constexpr int kRounds = 60;
-
-void WaitTick(int fd) {
-    char tick = 0;
-    ASSERT_EQ(::read(fd, &tick, 1), 1);
-}
-
-// Polls the pipe without waiting until a tick arrives or `limit` polls have passed
-// (no limit when negative); gives the number of polls made.
-long PollsUntilTick(int fd, long limit) {
-    long polls = 0;
-    for (; limit < 0 || polls < limit; ++polls) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 0) == 1) {
-            char tick = 0;
-            if (::read(fd, &tick, 1) == 1) {
-                break;
-            }
-        }
-    }
-    return polls;
-}
-
 TEST_F(PrefsTest, KilledWriterLeavesOldOrNewFileNeverTornOne) {
     eng::Prefs::SetInt("version", 0);
     eng::Prefs::SetString("payload", VersionText(0));
     ASSERT_TRUE(eng::Prefs::Save());
 
+    constexpr int kRounds = 60;
     for (int round = 0; round < kRounds; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            eng::Prefs::Reload();
-            for (int version = eng::Prefs::GetInt("version") + 1;; ++version) {
-                eng::Prefs::SetInt("version", version);
-                eng::Prefs::SetString("payload", VersionText(version));
-                eng::Prefs::Save();
-                const char tick = 1;
-                if (::write(pipeFds[1], &tick, 1) != 1) {
-                    ::_exit(1);
-                }
-            }
-        }
-        ::close(pipeFds[1]);
-        // Measure one write cycle of the child in polls of its pipe, then kill it a
-        // growing fraction of a cycle after a tick, so the kills sweep across the
-        // whole cycle, the write and the rename included.
-        WaitTick(pipeFds[0]);
-        const long cycle = PollsUntilTick(pipeFds[0], -1);
-        WaitTick(pipeFds[0]);
-        PollsUntilTick(pipeFds[0], cycle * round / kRounds);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ::close(pipeFds[0]);
-
+        KillPoint::RunAndKill(round, kRounds, [](int n) {
+            const int version = eng::Prefs::GetInt("version") + n;
+            eng::Prefs::SetInt("version", version);
+            eng::Prefs::SetString("payload", VersionText(version));
+            eng::Prefs::Save();
+        });
         eng::Prefs::Reload();
         const int version = eng::Prefs::GetInt("version", -1);
         ASSERT_GE(version, 0) << "round " << round;
