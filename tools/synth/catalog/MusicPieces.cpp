@@ -77,7 +77,7 @@ SampleBuffer Render(const PieceStyle& style) {
         sequencer.Render(track, out);
     }
     Reverb{1.3, 0.8, 0.35, 0.3}.Apply(out, 3.0);
-    Master(out, 0.7, 1.5);
+    Master(out, 0.7, 2.5);
     return out;
 }
 

@@ -20,7 +20,7 @@ enum TrackSlot : std::size_t { kLead, kCounter, kPad, kBass, kShaker, kSlots };
 
 constexpr int kIntroBars = 2;
 constexpr int kSectionBars = 8;
-constexpr int kCodaBars = 2;
+constexpr int kCodaBars = 3;
 constexpr int kTotalBars = kIntroBars + 3 * kSectionBars + kCodaBars;
 
 } // namespace
@@ -34,6 +34,11 @@ double Composer::TotalBeats() const {
 int Composer::Midi(int scaleIndex, int baseMidi) const {
     const auto& scale = m_Style.minor ? kMinor : kMajor;
     return baseMidi + 12 * FloorDiv(scaleIndex, 7) + scale[Mod(scaleIndex, 7)];
+}
+
+int Composer::NearestTonic(int scaleIndex) {
+    const int degree = Mod(scaleIndex, 7);
+    return scaleIndex - degree + (degree > 3 ? 7 : 0);
 }
 
 int Composer::BassBase() const {
@@ -116,7 +121,7 @@ std::vector<Composer::Tone> Composer::Phrase(const std::array<int, 8>& chords, b
                     index += 7;
                 }
             } else if (last && endOnTonic) {
-                index = prev - Mod(prev, 7) + (Mod(prev, 7) > 3 ? 7 : 0);
+                index = NearestTonic(prev);
             } else if (strong || last) {
                 index = NearestChordTone(Step(prev), chords[bar]);
             } else {
@@ -229,22 +234,23 @@ std::vector<Track> Composer::Compose() {
 
     // Coda: the line comes home to the tonic and the band holds the chord while it rings out.
     const double coda = bar * kBeatsPerBar;
-    const int last = verse.back().index;
-    const int home = last - Mod(last, 7) + (Mod(last, 7) > 3 ? 7 : 0);
-    tracks[kLead].notes.push_back({coda, 6.0, Midi(home, m_Style.tonic + 12), 0.9});
+    tracks[kLead].notes.push_back(
+        {coda, 8.0, Midi(NearestTonic(verse.back().index), m_Style.tonic + 12), 0.9});
     for (int third = 0; third < 3; ++third) {
         int m = Midi(2 * third, m_Style.tonic);
         if (m > m_Style.tonic + 7) {
             m -= 12;
         }
-        tracks[kPad].notes.push_back({coda, 6.0, m, 1.0});
+        tracks[kPad].notes.push_back({coda, 10.0, m, 1.0});
     }
-    tracks[kBass].notes.push_back({coda, 6.0, BassBase(), 1.0});
+    tracks[kBass].notes.push_back({coda, 9.0, BassBase(), 1.0});
     constexpr std::array<int, 7> kFinalRise{0, 2, 4, 7, 9, 11, 14};
     for (std::size_t i = 0; i < kFinalRise.size(); ++i) {
         const double length = i + 1 == kFinalRise.size() ? 4.0 : 0.5;
         tracks[kCounter].notes.push_back({coda + 0.5 * i, length, Midi(kFinalRise[i], m_Style.tonic), 0.85});
     }
+    // One more soft tonic over the fading chord, so the ending is heard as an ending.
+    tracks[kCounter].notes.push_back({coda + 8.0, 2.0, Midi(7, m_Style.tonic), 0.6});
     return tracks;
 }
 

@@ -24,6 +24,7 @@ private:
 
     int Midi(int scaleIndex, int baseMidi) const;
     int BassBase() const;
+    static int NearestTonic(int scaleIndex);
     bool IsChordTone(int scaleIndex, int chord) const;
     int NearestChordTone(int from, int chord);
     int Step(int from);
