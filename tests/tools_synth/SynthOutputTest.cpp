@@ -60,7 +60,9 @@ std::optional<Pcm> ParsePcm16Mono(const std::vector<std::uint8_t>& b) {
             format = size == 16 && LE(b, at + 8, 2) == 1 && LE(b, at + 10, 2) == 1 &&
                      LE(b, at + 22, 2) == 16 && LE(b, at + 20, 2) == 2 &&
                      LE(b, at + 16, 4) == 2 * LE(b, at + 12, 4);
-            pcm = Pcm{static_cast<int>(LE(b, at + 12, 4)), {}};
+            if (format) {
+                pcm = Pcm{static_cast<int>(LE(b, at + 12, 4)), {}};
+            }
         } else if (tagAt(at, "data")) {
             if (!format || size % 2 != 0) {
                 return std::nullopt;

@@ -7,6 +7,8 @@
 #include "tools/synth/voices/Instruments.h"
 #include "tools/synth/voices/NoiseBurst.h"
 
+#include <initializer_list>
+
 namespace synth::interface_sounds {
 
 namespace {
@@ -27,8 +29,8 @@ void Sparkle(SampleBuffer& out, double start, double length, double gain, std::u
 }
 
 // ring 0 lets each bell sound out in full.
-void Arpeggio(SampleBuffer& out, const std::initializer_list<int>& midis, double start, double step,
-              double gain, double ring) {
+void Arpeggio(SampleBuffer& out, std::initializer_list<int> midis, double start, double step, double gain,
+              double ring) {
     double t = start;
     for (int m : midis) {
         Voice bell = Bell(NoteHz(m));

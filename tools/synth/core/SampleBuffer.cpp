@@ -20,16 +20,6 @@ void SampleBuffer::Add(std::size_t i, double value) {
     m_Samples[i] += value;
 }
 
-void SampleBuffer::Mix(const SampleBuffer& other, double atSeconds, double gain) {
-    const std::size_t start = IndexAt(atSeconds);
-    if (start + other.Size() > m_Samples.size()) {
-        m_Samples.resize(start + other.Size(), 0.0);
-    }
-    for (std::size_t i = 0; i < other.Size(); ++i) {
-        m_Samples[start + i] += gain * other.m_Samples[i];
-    }
-}
-
 double SampleBuffer::Peak() const {
     double peak = 0.0;
     for (double s : m_Samples) {

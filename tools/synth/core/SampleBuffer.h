@@ -20,7 +20,6 @@ public:
     void Set(std::size_t i, double value) { m_Samples[i] = value; }
     void Resize(std::size_t size) { m_Samples.resize(size, 0.0); }
 
-    void Mix(const SampleBuffer& other, double atSeconds, double gain);
     double Peak() const;
     void Scale(double gain);
     // Fades the first and last stretch with a raised cosine so neither end can click.
