@@ -171,7 +171,7 @@ TEST(SynthOutputTest, EveryClipIsCleanPcmOfItsKindsLengthWithSilentEnds) {
         ASSERT_TRUE(pcm.has_value());
         const Bounds bounds = BoundsOf(e);
         EXPECT_EQ(pcm->rate, bounds.rate);
-        EXPECT_GE(pcm->Seconds(), bounds.minSeconds);
+        ASSERT_GE(pcm->Seconds(), bounds.minSeconds);
         EXPECT_LE(pcm->Seconds(), bounds.maxSeconds);
 
         const auto& s = pcm->samples;
@@ -187,8 +187,8 @@ TEST(SynthOutputTest, EveryClipIsCleanPcmOfItsKindsLengthWithSilentEnds) {
             --end;
         }
         const std::size_t ms = static_cast<std::size_t>(pcm->rate / 1000);
-        EXPECT_GE(onset, ms) << "no silence before the sound";
-        EXPECT_GE(s.size() - end, ms) << "no silence after the sound";
+        ASSERT_GE(onset, ms) << "no silence before the sound";
+        ASSERT_GE(s.size() - end, ms) << "no silence after the sound";
 
         int peak = 0;
         for (std::int16_t v : s) {
