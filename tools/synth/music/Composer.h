@@ -30,12 +30,13 @@ private:
     int Step(int from);
     std::vector<int> RandomRhythm();
 
-    // A melody over eight bars of chords, as (scale index, eighth, eighths) triples.
+    // One note of a melody: its scale index, and where it starts and how long it lasts in eighths.
     struct Tone {
         int index;
         int eighth;
         int length;
     };
+    // Eight bars of melody over eight chords.
     std::vector<Tone> Phrase(const std::array<int, 8>& chords, bool endOnTonic);
     void PlacePhrase(const std::vector<Tone>& tones, int firstBar, double velocity, Track& lead) const;
     void Accompany(int bar, int chord, bool busy, bool shaker, std::vector<Track>& tracks) const;
