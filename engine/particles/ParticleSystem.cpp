@@ -173,4 +173,8 @@ void ParticleSystem::Submit(SpriteBatch& batch) {
     }
 }
 
+int ParticleSystem::DrawLayer() const {
+    return GetObject().Layer();
+}
+
 } // namespace eng

@@ -30,6 +30,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void Submit(SpriteBatch& batch) override;
+    int DrawLayer() const override;
 
     // Starts emitting; `withChildren` also plays the systems below this object.
     void Play(bool withChildren = true);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
@@ -35,8 +36,11 @@ int App::Run(const Settings& settings, const Boot& boot) {
 }
 
 void App::UpdateScreen() {
-    // The screen facts (size, density, safe area) are kept by the core's Screen
-    // state; the window is the source of its size.
+    const int width = m_Window->Width();
+    const int height = m_Window->Height();
+    Screen::SetSize(width, height);
+    Screen::SetDpi(m_Window->Dpi());
+    Screen::SetOrientation(width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
 }
 
 void App::PollEvents() {
@@ -104,6 +108,10 @@ int App::Loop(const Settings& settings, const Boot& boot) {
         return 1;
     }
     AudioSystem::Get().Open();
+    if (options.m_SafeArea) {
+        const SafeAreaInsets& a = *options.m_SafeArea;
+        Screen::SetSafeAreaInsets(a.m_Top, a.m_Bottom, a.m_Left, a.m_Right);
+    }
     UpdateScreen();
     if (boot && !boot(*this, error)) {
         std::fprintf(stderr, "vorlamere: %s\n", error.c_str());

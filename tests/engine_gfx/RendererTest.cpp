@@ -1,6 +1,8 @@
 #include "engine/gfx/Renderer.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/MaterialFile.h"
@@ -107,6 +109,39 @@ TEST_F(RendererTest, OnlyActiveEnabledSpritesDrawAndKeysDecideTheOrder) {
     EXPECT_EQ(Rgb(Frame(), 32, 32), kRed) << "a lower sorting order is drawn below";
     eng::DestroyNow(&back->GetObject());
     EXPECT_EQ(Rgb(Frame(), 32, 32), kBlue);
+}
+
+TEST_F(RendererTest, CamerasDrawTheirLayersIntoTheirViewports) {
+    eng::Screen::SetSize(kSize, kSize);
+    auto* left = eng::Object::Create("Left")->AddComponent<eng::Camera>();
+    left->SetOrthographicSize(32);
+    left->SetViewportRect({0, 0, 0.5f, 1});
+    left->SetBackgroundColor({0, 0, 0, 1});
+    left->GetTransform().SetPosition({0, 0, -10});
+    left->SetCullingMask(~(1 << 5));
+    auto* right = eng::Object::Create("Right")->AddComponent<eng::Camera>();
+    right->SetOrthographicSize(32);
+    right->SetViewportRect({0.5f, 0, 0.5f, 1});
+    right->SetBackgroundColor({1, 1, 1, 1});
+    right->SetCullingMask(1 << 5);
+    right->SetDepth(1);
+
+    auto* red = Sprite("", {8, 8});
+    red->SetColor({1, 0, 0, 1});
+    red->GetTransform().SetPosition({8, 16, 0}); // right of centre and up
+    auto* blue = Sprite("", {64, 64});
+    blue->SetColor({0, 0, 1, 1});
+    blue->GetObject().SetLayer(5);
+
+    const auto image = Frame();
+    // Left camera: 32 x 64 pixels showing 32 x 64 world units around the origin; x right, y up.
+    EXPECT_EQ(Rgb(image, 16 + 8, 32 - 16), kRed);
+    EXPECT_EQ(Rgb(image, 16 - 8, 32 - 16), kBlack);
+    EXPECT_EQ(Rgb(image, 16 + 8, 32 + 16), kBlack);
+    EXPECT_EQ(Rgb(image, 16, 32), kBlack) << "layer 5 is not in the left camera's mask";
+    EXPECT_EQ(Rgb(image, 48, 32), kBlue) << "only layer 5 in the right camera";
+    EXPECT_EQ(Rgb(image, 48 + 8, 32 - 16), kBlue) << "the red sprite's layer 0 is culled on the right";
+    eng::Screen::Reset();
 }
 
 TEST_F(RendererTest, MaterialFilesAndOwnCopies) {

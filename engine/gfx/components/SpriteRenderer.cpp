@@ -1,5 +1,6 @@
 #include "engine/gfx/components/SpriteRenderer.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/templates/Fields.h"
@@ -105,6 +106,10 @@ void SpriteRenderer::Submit(SpriteBatch& batch) {
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
     const Material* material = m_Own ? m_Own.get() : m_Shared;
     batch.AddQuad(Key(), material, m_TextureRef, corners, m_UvRect, m_Color, clip);
+}
+
+int SpriteRenderer::DrawLayer() const {
+    return GetObject().Layer();
 }
 
 } // namespace eng

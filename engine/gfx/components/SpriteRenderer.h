@@ -28,6 +28,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Submit(SpriteBatch& batch) override;
+    int DrawLayer() const override;
 
     const Texture* GetTexture() const { return m_TextureRef; }
     void SetTexture(const Texture* texture);

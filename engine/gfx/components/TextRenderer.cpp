@@ -1,5 +1,6 @@
 #include "engine/gfx/components/TextRenderer.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/templates/Fields.h"
@@ -79,6 +80,10 @@ void TextRenderer::Submit(SpriteBatch& batch) {
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
     batch.AddQuad(Key(), m_MaterialRef, m_Picture.GetTexture(), corners, {0.0f, 0.0f, 1.0f, 1.0f}, m_Color,
                   clip);
+}
+
+int TextRenderer::DrawLayer() const {
+    return GetObject().Layer();
 }
 
 } // namespace eng

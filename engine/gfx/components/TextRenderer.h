@@ -26,6 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Submit(SpriteBatch& batch) override;
+    int DrawLayer() const override;
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
