@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -68,12 +69,9 @@ void World::DestroySceneObjects(int scene) {
     }
 }
 
-void World::EndBuild(Object& root) {
+void World::EndBuild() {
     if (m_BuildDepth > 0) {
         --m_BuildDepth;
-    }
-    if (m_BuildDepth == 0) {
-        RefreshTree(root);
     }
 }
 
@@ -382,6 +380,7 @@ void World::Reset() {
     m_ActiveScene = 0;
     Time::Reset();
     TaskScheduler::Get().Clear();
+    Resources::Reset();
 }
 
 } // namespace eng
