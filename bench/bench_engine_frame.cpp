@@ -9,6 +9,7 @@
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/gfx/components/TextRenderer.h"
 #include "engine/gfx/text/TextTexture.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -66,8 +67,8 @@ struct Scene {
         std::string error;
         m_Window = eng::Window::Create(options, error);
         if (m_Window) {
-            m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders",
-                                               VORLA_SOURCE_DIR "/tests/engine_gfx/data/Resources", error);
+            eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/tests/engine_gfx/data");
+            m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
         }
         if (!m_Renderer) {
             state.SkipWithError(error.c_str());

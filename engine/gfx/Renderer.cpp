@@ -2,6 +2,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/GfxLoaders.h"
+#include "engine/resources/Resources.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,23 +25,25 @@ std::vector<Drawable*>& Drawables() {
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& shaderDir,
-                                           const std::filesystem::path& resourceDir, std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& shaderDir, std::string& error) {
     if (CurrentRenderer() != nullptr) {
         error = "a renderer already exists";
         return nullptr;
     }
     std::unique_ptr<Renderer> renderer(new Renderer());
     renderer->m_Shaders = std::make_unique<ShaderLibrary>(shaderDir);
-    renderer->m_Assets = std::make_unique<GfxAssets>(resourceDir, *renderer->m_Shaders);
     if (!renderer->m_Batch.Init(*renderer->m_Shaders, error)) {
         return nullptr;
     }
     CurrentRenderer() = renderer.get();
+    GfxLoaders::Register();
     return renderer;
 }
 
 Renderer::~Renderer() {
+    // Cached textures and materials live in this renderer's GL context and
+    // cannot outlive it.
+    Resources::Reset();
     if (CurrentRenderer() == this) {
         CurrentRenderer() = nullptr;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/ShaderLibrary.h"
 #include "engine/gfx/SpriteBatch.h"
 #include "engine/gfx/text/FontLibrary.h"
@@ -21,8 +20,8 @@ class Drawable;
 // drawables reach it through Current().
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> Create(const std::filesystem::path& shaderDir,
-                                            const std::filesystem::path& resourceDir, std::string& error);
+    // Also registers the texture and material loaders with eng::Resources.
+    static std::unique_ptr<Renderer> Create(const std::filesystem::path& shaderDir, std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -43,7 +42,6 @@ public:
     ShaderLibrary& Shaders() { return *m_Shaders; }
     SpriteBatch& Batch() { return m_Batch; }
     FontLibrary& Fonts() { return m_Fonts; }
-    GfxAssets& Assets() { return *m_Assets; }
     // Draw calls of the last frame over all cameras.
     int DrawCalls() const { return m_DrawCalls; }
 
@@ -51,7 +49,6 @@ private:
     Renderer() = default;
 
     std::unique_ptr<ShaderLibrary> m_Shaders;
-    std::unique_ptr<GfxAssets> m_Assets;
     SpriteBatch m_Batch;
     FontLibrary m_Fonts;
     glm::vec4 m_Clear{0.0f, 0.0f, 0.0f, 1.0f};

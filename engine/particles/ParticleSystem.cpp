@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/components/LoadOrReport.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 
@@ -150,10 +151,10 @@ void ParticleSystem::Resolve() {
     }
     m_Resolved = true;
     if (!m_Texture.empty()) {
-        m_TextureRef = renderer->Assets().GetTexture(m_Texture);
+        m_TextureRef = LoadOrReport<Texture>(GetObject(), "texture", m_Texture);
     }
     if (!m_Material.empty()) {
-        m_MaterialRef = renderer->Assets().GetMaterial(m_Material);
+        m_MaterialRef = LoadOrReport<Material>(GetObject(), "material", m_Material);
     }
 }
 
@@ -169,7 +170,8 @@ void ParticleSystem::Submit(SpriteBatch& batch) {
         const glm::vec2 corners[4] = {
             p.m_Position + glm::vec2(-half, -half), p.m_Position + glm::vec2(-half, half),
             p.m_Position + glm::vec2(half, half), p.m_Position + glm::vec2(half, -half)};
-        batch.AddQuad(Key(), m_MaterialRef, m_TextureRef, corners, {0.0f, 0.0f, 1.0f, 1.0f}, color);
+        batch.AddQuad(Key(), m_MaterialRef.get(), m_TextureRef.get(), corners, {0.0f, 0.0f, 1.0f, 1.0f},
+                      color);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,8 +86,8 @@ private:
 
     std::vector<Particle> m_Particles;
     std::minstd_rand m_Random{12345u};
-    const Texture* m_TextureRef = nullptr;
-    const Material* m_MaterialRef = nullptr;
+    std::shared_ptr<const Texture> m_TextureRef;
+    std::shared_ptr<const Material> m_MaterialRef;
     float m_Time = 0.0f;
     float m_EmitDebt = 0.0f;
     bool m_Playing = false;

@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
@@ -8,6 +9,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/EngineComponents.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
@@ -102,12 +104,15 @@ int App::Loop(const Settings& settings, const Boot& boot) {
         std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
         return 1;
     }
-    m_Renderer = Renderer::Create(settings.m_ShaderDir, settings.m_ResourceDir, error);
+    m_Renderer = Renderer::Create(
+        settings.m_ShaderDir.empty() ? Paths::AssetsDir() / "Shaders" : settings.m_ShaderDir, error);
     if (!m_Renderer) {
         std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
         return 1;
     }
     AudioSystem::Get().Open();
+    AudioClip::RegisterLoader();
+    EngineComponents::Register();
     if (options.m_SafeArea) {
         const SafeAreaInsets& a = *options.m_SafeArea;
         Screen::SetSafeAreaInsets(a.m_Top, a.m_Bottom, a.m_Left, a.m_Right);

@@ -14,13 +14,14 @@ class Window;
 
 // The program's main loop: window, renderer, audio, input (window events and
 // the input script), the frame driver, screenshots and the end of the run.
+// Resources come from Paths::AssetsDir().
 class App {
 public:
     struct Settings {
         CommandLineOptions m_Options;
-        std::filesystem::path m_ShaderDir;
-        std::filesystem::path m_ResourceDir;
         std::string m_Title = "Vorlamere";
+        // Empty: the Shaders folder of Paths::AssetsDir().
+        std::filesystem::path m_ShaderDir;
     };
     // Builds the first scene once the window and renderer exist; false ends the
     // run with `error`.

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,8 @@ protected:
         auto* system = object->AddComponent<eng::ParticleSystem>();
         Set copy = fields;
         system->Describe(copy);
-        eng::World::Get().EndBuild(*object);
+        eng::World::Get().EndBuild();
+        eng::World::Get().WakeTree(*object);
         return system;
     }
 };
@@ -110,8 +113,7 @@ TEST_F(ParticleSystemTest, ParticlesFadeTowardTheEndColourOnScreen) {
     std::string error;
     auto window = eng::Window::Create(options, error);
     ASSERT_TRUE(window) << error;
-    auto renderer =
-        eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", VORLA_TEST_DIR "/data/Resources", error);
+    auto renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
     ASSERT_TRUE(renderer) << error;
 
     Set f;

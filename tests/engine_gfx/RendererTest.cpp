@@ -9,10 +9,13 @@
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/gfx/components/TextRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +36,8 @@ protected:
         std::string error;
         m_Window = eng::Window::Create(options, error);
         ASSERT_TRUE(m_Window) << error;
-        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders",
-                                           VORLA_TEST_DIR "/data/Resources", error);
+        eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data");
+        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
         ASSERT_TRUE(m_Renderer) << error;
         eng::Frame::SetRenderHook([this] { m_Renderer->Render(kSize, kSize, 0.0f); });
     }
@@ -43,6 +46,7 @@ protected:
         eng::Frame::SetRenderHook(nullptr);
         m_Renderer.reset();
         m_Window.reset();
+        eng::Paths::SetAssetsDir({});
     }
     eng::Image Frame() {
         eng::Frame::Step(1.0 / 60.0);
@@ -153,30 +157,35 @@ TEST_F(RendererTest, MaterialFilesAndOwnCopies) {
     EXPECT_EQ(Rgb(image, 60, 60), kGreen) << "white through a green tint";
 
     auto* gray = Sprite("Texture/Quadrants", {64, 64}, {0, 1});
-    gray->SetSharedMaterial(m_Renderer->Assets().GetMaterial("Material/Tinted"));
+    gray->SetSharedMaterial(eng::Resources::Load<eng::Material>("Material/Tinted"));
     gray->OwnMaterial()->SetColor("_Color", {1, 1, 1, 1});
     image = Frame();
     EXPECT_EQ(Rgb(image, 4, 4), kRed) << "own copy changed";
-    EXPECT_EQ(m_Renderer->Assets().GetMaterial("Material/Tinted")->GetColor("_Color"), glm::vec4(0, 1, 0, 1))
+    EXPECT_EQ(eng::Resources::Load<eng::Material>("Material/Tinted")->GetColor("_Color"),
+              glm::vec4(0, 1, 0, 1))
         << "shared material untouched";
 }
 
-TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedOnceAndDrawPlain) {
+TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     std::vector<std::string> lines;
     auto previous =
         eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    Sprite("Texture/Nowhere", {64, 64});
-    Sprite("Texture/Nowhere", {64, 64});
+    Sprite("Texture/Nowhere", {64, 64})->GetObject().SetName("Lost");
     Sprite("../../../etc/passwd", {64, 64});
     Sprite("", {64, 64})->SetMaterialPath("Material/BrokenTexture");
     const auto image = Frame();
+    const size_t afterFirstFrame = lines.size();
     Frame();
     eng::Log::SetSink(previous);
     EXPECT_EQ(Rgb(image, 32, 32), kWhite);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Texture/Nowhere"), std::string::npos);
-    EXPECT_NE(lines[1].find("bad resource path"), std::string::npos);
-    EXPECT_NE(lines[2].find("textures._MainTex.texture"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines.size(), afterFirstFrame) << "reported when first drawn, not every frame";
+    auto mentions = [&](const char* what) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(what) != l.npos; });
+    };
+    EXPECT_TRUE(mentions("Lost: no texture \"Texture/Nowhere\""));
+    EXPECT_TRUE(mentions("refused"));
+    EXPECT_TRUE(mentions("textures._MainTex.texture"));
 }
 
 TEST_F(RendererTest, MaterialFileErrorsNameTheFileAndEntry) {
