@@ -44,10 +44,15 @@ private:
     void ReadMap(QXByteReader& reader, QXTagData& record, const QXMetaData& member);
     // A record body into a new record of the named class; null (body unread)
     // when the name is a type without records.
-    std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const std::string& typeName);
+    std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const QXTagTypeInfo* type);
+    // The record class a header names; the last lookup is kept, since runs of
+    // list elements and map values name the same class.
+    const QXTagTypeInfo* FindHeaderType(QXByteReader& reader, std::string_view& typeName);
 
     QXStringManager* m_StringManager = nullptr;
     int m_Depth = 0;
+    std::string m_LastTypeName;
+    const QXTagTypeInfo* m_LastType = nullptr;
 };
 
 } // namespace QXTag
