@@ -248,9 +248,9 @@ std::string Prefs::Serialize(const Entries& entries) {
     for (const char* name : kSectionNames) {
         root[name] = nlohmann::json::object();
     }
-    for (const auto& [key, value] : entries) {
-        const char* section = kSectionNames[value.index()];
-        std::visit([&](const auto& v) { root[section][key] = v; }, value);
+    for (const auto& entry : entries) {
+        nlohmann::json& section = root[kSectionNames[entry.second.index()]];
+        std::visit([&](const auto& v) { section[entry.first] = v; }, entry.second);
     }
     // Invalid UTF-8 in a key or text must not make the write throw: it is stored replaced.
     return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
