@@ -231,6 +231,7 @@ TEST(SystemInfoTest, DeviceFactsForReportsAreNeverEmpty) {
     EXPECT_FALSE(QXSystemInfo::GetDeviceModel().empty());
     EXPECT_FALSE(QXSystemInfo::GetApplicationVersion().empty());
     EXPECT_FALSE(QXSystemInfo::GetInstallModeName().empty());
+    EXPECT_GT(QXSystemInfo::GetSystemMemorySize(), 0);
     EXPECT_EQ(QXSystemInfo::GetReferenceWidth(), 720);
     EXPECT_EQ(QXSystemInfo::GetReferenceHeight(), 1280);
 }
