@@ -249,8 +249,8 @@ std::string Prefs::Serialize(const Entries& entries) {
         root[name] = nlohmann::json::object();
     }
     for (const auto& entry : entries) {
-        nlohmann::json& section = root[kSectionNames[entry.second.index()]];
-        std::visit([&](const auto& v) { section[entry.first] = v; }, entry.second);
+        nlohmann::json& slot = root[kSectionNames[entry.second.index()]][entry.first];
+        std::visit([&](const auto& v) { slot = v; }, entry.second);
     }
     // Invalid UTF-8 in a key or text must not make the write throw: it is stored replaced.
     return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);

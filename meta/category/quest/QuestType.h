@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tagdata/meta/QXTagEnumInfo.h"
+
+// Stored as its integer in the data set; the values are fixed.
+enum class QuestType { Normal = 0, MaxCount = 1 };
+
+namespace QXTag {
+template <> const QXTagEnumInfo& QXTagEnumOf<QuestType>();
+} // namespace QXTag

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "meta/category/reward/QXRewardDropAssignItemGroup.h"
+#include "meta/category/reward/QXRewardDropBase.h"
+
+#include <memory>
+#include <vector>
+
+class QXRewardDropAssign : public QXRewardDropBase {
+    QX_TAG_RECORD(QXRewardDropAssign)
+
+public:
+    std::vector<std::unique_ptr<QXRewardDropAssignItemGroup>> Datas;
+};

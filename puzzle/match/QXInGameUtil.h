@@ -1,0 +1,31 @@
+#pragma once
+
+#include "puzzle/board/QXBlockTypes.h"
+#include "puzzle/match/ValueCompareType.h"
+
+class QX3MBoard;
+class QX3MBlock;
+class QX3MCell;
+
+// The puzzle's rules on single edges and on placing tiles into cells.
+class QXInGameUtil {
+public:
+    // Facing edges agree when equal, or when one is Grass and the other None.
+    static bool IsEdgeCompatible(QXBlockTileType a, QXBlockTileType b);
+    // A missing neighbour or one that is not usable faces None; a usable one
+    // without a tile passes only when not strict.
+    static bool IsNeighbourEdgeCompatible(QXBlockTileType edge, const QX3MCell* neighbourCell,
+                                          QXBlockDirType neighbourSide, bool strict, const QX3MBoard& board);
+
+    // In the space grid a tile covers a square footprint from its anchor cell;
+    // footprint cells outside the grid or Unusable are skipped.
+    static void PutTileInCell(QX3MCell* cell, QX3MBlock* tile, const QX3MBoard& board);
+    static void RemoveTileFromCell(QX3MCell* cell, QX3MBlock* tile, const QX3MBoard& board);
+
+    static bool CompareValue(ValueCompareType type, int a, int b);
+    // Degrees about the screen normal; clockwise turns are negative.
+    static float RotationToAngle(QXBlockRotateType rotation);
+
+private:
+    static void SetFootprint(const QX3MCell& anchor, int blockId, const QX3MBoard& board);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace QXTag {
+
+// A map member of a record: keys to owned records, enumerated in insertion order.
+template <typename K, typename V> class QXTagMap {
+public:
+    using Entry = std::pair<K, std::unique_ptr<V>>;
+
+    // False, and the value is dropped, when the key is already present.
+    bool Add(K key, std::unique_ptr<V> value) {
+        if (!m_Index.emplace(key, m_Entries.size()).second) {
+            return false;
+        }
+        m_Entries.emplace_back(key, std::move(value));
+        return true;
+    }
+
+    V* Find(K key) const {
+        const auto it = m_Index.find(key);
+        return it == m_Index.end() ? nullptr : m_Entries[it->second].second.get();
+    }
+
+    void Clear() {
+        m_Entries.clear();
+        m_Index.clear();
+    }
+    void Reserve(size_t count) {
+        m_Entries.reserve(count);
+        m_Index.reserve(count);
+    }
+    size_t Size() const { return m_Entries.size(); }
+    bool Empty() const { return m_Entries.empty(); }
+    const Entry& At(size_t index) const { return m_Entries[index]; }
+    auto begin() const { return m_Entries.begin(); }
+    auto end() const { return m_Entries.end(); }
+
+private:
+    std::vector<Entry> m_Entries;
+    std::unordered_map<K, size_t> m_Index;
+};
+
+} // namespace QXTag
