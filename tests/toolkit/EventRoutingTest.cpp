@@ -43,8 +43,7 @@ TEST_F(UITest, DragEventsInOrderAndTheDropLandsOnTheLastHit) {
     MoveTo(200.0f, 0.0f);
     MoveTo(-200.0f, 0.0f);
     Release(-200.0f, 0.0f);
-    // The finger has left the small item before the drag starts.
-    EXPECT_EQ(log, "item:press item:dragstart item:drag right:dragover item:drag "
+    EXPECT_EQ(log, "item:press item:dragstart item:dragout item:drag right:dragover item:drag "
                    "right:dragout left:dragover item:drag item:dragend item:release left:drop(Item)");
     EXPECT_EQ(global, "Item");
 }

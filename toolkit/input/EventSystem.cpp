@@ -200,13 +200,6 @@ void EventSystem::Begin(TouchState& touch) {
 void EventSystem::Move(TouchState& touch) {
     CurrentScope scope(ms_Current, &touch);
     touch.m_TotalDelta += touch.m_Delta;
-    eng::Object* hit = HitTest(touch.m_Position);
-    if (touch.m_DragStarted && touch.m_Current.Get() != hit) {
-        eng::Object* dragged = touch.m_Dragged.Get();
-        Notify(touch.m_Current.Get(), [dragged](EventHandler& h) { h.OnDragOut(dragged); });
-        Notify(hit, [dragged](EventHandler& h) { h.OnDragOver(dragged); });
-    }
-    touch.m_Current = eng::Ref<eng::Object>(hit);
     if (touch.m_PressStarted && !touch.m_DragStarted && touch.m_Pressed &&
         glm::length(touch.m_TotalDelta) > m_DragThreshold) {
         touch.m_DragStarted = true;
@@ -220,6 +213,13 @@ void EventSystem::Move(TouchState& touch) {
             touch.m_Dragged.Reset();
         }
     }
+    eng::Object* hit = HitTest(touch.m_Position);
+    if (touch.m_DragStarted && touch.m_PressStarted && touch.m_Current.Get() != hit) {
+        eng::Object* dragged = touch.m_Dragged.Get();
+        Notify(touch.m_Current.Get(), [dragged](EventHandler& h) { h.OnDragOut(dragged); });
+        Notify(hit, [dragged](EventHandler& h) { h.OnDragOver(dragged); });
+    }
+    touch.m_Current = eng::Ref<eng::Object>(hit);
     if (touch.m_DragStarted && touch.m_PressStarted) {
         const glm::vec2 delta = touch.m_Delta;
         Notify(touch.m_Dragged.Get(), [delta](EventHandler& h) { h.OnDrag(delta); });
