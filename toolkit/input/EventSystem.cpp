@@ -147,6 +147,17 @@ eng::Object* EventSystem::HitTest(const glm::vec2& screen) {
     return best != nullptr ? &best->GetObject() : nullptr;
 }
 
+TouchState* EventSystem::FindTouch(int finger) {
+    for (EventSystem* system : Systems()) {
+        for (TouchState& t : system->m_Touches) {
+            if (t.m_Id == finger) {
+                return &t;
+            }
+        }
+    }
+    return nullptr;
+}
+
 TouchState& EventSystem::Record(int finger) {
     for (TouchState& t : m_Touches) {
         if (t.m_Id == finger) {
@@ -203,7 +214,10 @@ void EventSystem::Move(TouchState& touch) {
     if (touch.m_PressStarted && !touch.m_DragStarted && touch.m_Pressed &&
         glm::length(touch.m_TotalDelta) > m_DragThreshold) {
         touch.m_DragStarted = true;
-        touch.m_Dragged = touch.m_Pressed;
+        // An item may already have handed the drag to a clone of itself.
+        if (!touch.m_Dragged) {
+            touch.m_Dragged = touch.m_Pressed;
+        }
         Notify(touch.m_Dragged.Get(), [](EventHandler& h) { h.OnDragStart(); });
         if (touch.m_PressStarted && touch.m_Dragged) {
             GlobalDragStart().Invoke(*touch.m_Dragged);
@@ -231,7 +245,8 @@ void EventSystem::End(TouchState& touch, bool canceled) {
     eng::Object* hit = canceled ? nullptr : HitTest(touch.m_Position);
     touch.m_Current = eng::Ref<eng::Object>(hit);
     const bool gesture = touch.m_PressStarted;
-    const bool dragged = gesture && touch.m_DragStarted;
+    // Also a drag handed to a clone before the finger moved far enough.
+    const bool dragged = gesture && (touch.m_DragStarted || touch.m_Dragged);
     if (dragged) {
         Notify(touch.m_Dragged.Get(), [](EventHandler& h) { h.OnDragEnd(); });
     }

@@ -39,6 +39,8 @@ public:
 
     // The touch being routed, during a handler's call; null otherwise.
     static TouchState* CurrentTouch() { return ms_Current; }
+    // The gesture of a finger that is down, outside of routing too.
+    static TouchState* FindTouch(int finger);
     static EventSystem* Main();
     // Every click, and every drag start, whatever object it reaches.
     static EventHook& GlobalClick();
