@@ -128,3 +128,68 @@ TEST_F(ScrollViewTest, RowsScrolledOutOfTheWindowCatchNoTouch) {
 }
 
 } // namespace
+
+#include "toolkit/layout/CenterOnChild.h"
+#include "toolkit/layout/WrapContent.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A horizontal strip of pages 100 apart in a 100-wide window.
+class PagedTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        m_List = PanelObject("Pages", m_RootObject, 1);
+        tk::Panel* panel = m_List->GetComponent<tk::Panel>();
+        panel->SetClipping(tk::Clipping::Rect);
+        panel->SetBaseClipRegion({0.0f, 0.0f, 100.0f, 100.0f});
+        m_Scroll = m_List->AddComponent<tk::ScrollView>();
+        m_Scroll->m_Movement = tk::ScrollMovement::Horizontal;
+        m_Holder = eng::Object::Create("Holder", m_List);
+        for (int i = 0; i < 5; ++i) {
+            std::string name = "P";
+            name += char('0' + i);
+            Box(name, m_Holder, {100.0f * float(i), 0.0f}, 100, 100)->AddComponent<tk::DragScrollView>();
+        }
+    }
+    eng::Object* m_List = nullptr;
+    eng::Object* m_Holder = nullptr;
+    tk::ScrollView* m_Scroll = nullptr;
+};
+
+TEST_F(PagedTest, ARecentredListSettlesOnTheNearestPage) {
+    tk::CenterOnChild* center = m_Holder->AddComponent<tk::CenterOnChild>();
+    std::string centred;
+    center->m_OnCenter.Add([&](eng::Object& page) { centred += page.Name(); });
+    Frames();
+    Press(0.0f, 0.0f);
+    MoveTo(-80.0f, 0.0f);
+    MoveTo(-140.0f, 0.0f); // P1 lies nearest to the centre now
+    Release(-140.0f, 0.0f);
+    Frames(120);
+    EXPECT_EQ(centred, "P1");
+    EXPECT_EQ(center->CenteredObject()->Name(), "P1");
+    EXPECT_NEAR(m_List->GetTransform().LocalPosition().x, -100.0f, 1e-3);
+}
+
+TEST_F(PagedTest, WrappedItemsJumpToTheOtherEndWithTheirNewIndex) {
+    tk::WrapContent* wrap = m_Holder->AddComponent<tk::WrapContent>();
+    wrap->m_ItemSize = 100;
+    std::vector<int> indices;
+    wrap->m_OnInitializeItem = [&](eng::Object&, int, int real) { indices.push_back(real); };
+    Frames();
+    // Centred on index 0 the five items stand for indices -2 to 2.
+    EXPECT_NEAR(eng::Object::Find("P4")->GetTransform().LocalPosition().x, -100.0f, 1e-3);
+    indices.clear();
+    m_Scroll->m_RestrictWithinPanel = false;
+    m_Scroll->MoveRelative({-300.0f, 0.0f, 0.0f}); // the window's centre is over index 3 now
+    Frames();
+    std::sort(indices.begin(), indices.end());
+    EXPECT_EQ(indices, (std::vector<int>{3, 4, 5}));
+    EXPECT_NEAR(eng::Object::Find("P0")->GetTransform().LocalPosition().x, 500.0f, 1e-3);
+}
+
+} // namespace
