@@ -57,7 +57,18 @@ bool Files::IsTempPath(const std::filesystem::path& path) {
     return name.size() > kTempSuffix.size() + 1 && name.front() == '.' && name.ends_with(kTempSuffix);
 }
 
-bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable) {
+bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable,
+                        std::string* error) {
+    const auto fail = [&](const char* step, int code) {
+        if (error != nullptr) {
+            *error = step;
+            *error += ' ';
+            *error += path.string();
+            *error += ": ";
+            *error += std::generic_category().message(code);
+        }
+        return false;
+    };
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -65,20 +76,30 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     const std::filesystem::path temp = TempPathFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return false;
+        return fail("cannot create a temporary file for", errno);
     }
-    bool ok = WriteFully(fd, bytes);
-    if (ok && durable) {
-        ok = ::fsync(fd) == 0;
+    const char* step = nullptr;
+    int code = 0;
+    if (!WriteFully(fd, bytes)) {
+        step = "cannot write";
+        code = errno;
+    } else if (durable && ::fsync(fd) != 0) {
+        step = "cannot flush";
+        code = errno;
     }
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (::close(fd) != 0 && step == nullptr) {
+        step = "cannot write";
+        code = errno;
     }
-    if (!ok) {
+    if (step == nullptr && std::rename(temp.c_str(), path.c_str()) != 0) {
+        step = "cannot replace";
+        code = errno;
+    }
+    if (step != nullptr) {
         ::unlink(temp.c_str());
+        return fail(step, code);
     }
-    return ok;
+    return true;
 }
 
 void Files::RemoveStaleTemps(const std::filesystem::path& dir) {

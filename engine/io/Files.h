@@ -15,8 +15,10 @@ public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
     // `durable` also flushes the data to the disk before the rename; that only
-    // matters for power loss and costs a disk round trip.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable = false);
+    // matters for power loss and costs a disk round trip. On failure `error`, when
+    // given, says which step failed and why.
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable = false,
+                            std::string* error = nullptr);
 
     // The temporary name used by WriteAtomic: a dot file with a suffix, so it can
     // never be mistaken for a file that the game reads.
