@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+#include <memory>
+
+namespace eng {
+
+// An offscreen colour buffer: draw into it between Bind and Unbind, then use
+// its texture, for example as the mask of a texture-clipped panel.
+class RenderTarget {
+public:
+    static std::unique_ptr<RenderTarget> Create(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    void Bind();
+    // Returns to the window's framebuffer with the viewport it had before Bind.
+    void Unbind();
+
+    const Texture& ColorTexture() const { return *m_Texture; }
+    int Width() const { return m_Texture->Width(); }
+    int Height() const { return m_Texture->Height(); }
+
+private:
+    RenderTarget() = default;
+
+    unsigned m_Fbo = 0;
+    std::unique_ptr<Texture> m_Texture;
+    int m_SavedViewport[4] = {0, 0, 0, 0};
+    int m_SavedFbo = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/gfx/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace eng {
+
+std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (surface == nullptr) {
+        error = "cannot load image " + file.string() + ": " + IMG_GetError();
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, error);
+    SDL_FreeSurface(surface);
+    if (texture) {
+        texture->m_Name = file.stem().string();
+    }
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string& error) {
+    std::unique_ptr<Texture> texture(new Texture());
+    glGenTextures(1, &texture->m_Id);
+    texture->SetWrap(TextureWrap::Clamp);
+    if (!texture->Update(surface)) {
+        error = "cannot convert the image to RGBA: ";
+        error += SDL_GetError();
+        return nullptr;
+    }
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba) {
+    std::unique_ptr<Texture> texture(new Texture());
+    glGenTextures(1, &texture->m_Id);
+    texture->SetWrap(TextureWrap::Clamp);
+    texture->Upload(width, height, rgba, width);
+    return texture;
+}
+
+Texture::~Texture() {
+    // Without its context (after the window is gone) the GL name is gone too.
+    if (m_Id != 0 && SDL_GL_GetCurrentContext() != nullptr) {
+        glDeleteTextures(1, &m_Id);
+    }
+}
+
+bool Texture::Update(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return false;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_LockSurface(surface);
+        Upload(surface->w, surface->h, surface->pixels, surface->pitch / 4);
+        SDL_UnlockSurface(surface);
+        return true;
+    }
+    // ABGR8888 is R, G, B, A in memory on little-endian machines: GL's RGBA.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (converted == nullptr) {
+        return false;
+    }
+    Upload(converted->w, converted->h, converted->pixels, converted->pitch / 4);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture::Upload(int width, int height, const void* rgba, int rowLength) {
+    // Pictures come top row first; GL's v = 0 is the bottom row, so rows are
+    // turned over once here and uv (0, 0) is the picture's bottom-left corner.
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t stride = static_cast<size_t>(rowLength) * 4;
+    std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
+    const auto* src = static_cast<const uint8_t*>(rgba);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&flipped[static_cast<size_t>(height - 1 - y) * row],
+                    src + static_cast<size_t>(y) * stride, row);
+    }
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (width == m_Width && height == m_Height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        m_Width = width;
+        m_Height = height;
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace eng {
+
+enum class TextureWrap { Clamp = 0, Repeat = 1, MaxCount = 2 };
+
+// An RGBA texture on the GPU. Images load through SDL2_image, so PNG and SVG
+// files both work; an SVG is rasterised at its own size. Pixels given to it
+// are top row first; texture coordinate (0, 0) is the picture's bottom-left.
+class Texture {
+public:
+    static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& error);
+    static std::unique_ptr<Texture> FromSurface(SDL_Surface* surface, std::string& error);
+    static std::unique_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Replaces the contents, taking the new picture's size.
+    bool Update(SDL_Surface* surface);
+    void SetWrap(TextureWrap wrap);
+
+    unsigned Id() const { return m_Id; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+private:
+    Texture() = default;
+    void Upload(int width, int height, const void* rgba, int rowLength);
+
+    unsigned m_Id = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::string m_Name;
+};
+
+} // namespace eng

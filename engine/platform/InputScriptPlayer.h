@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/platform/InputScript.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Input;
+
+// Plays a script into the input queue, one call per frame.
+class InputScriptPlayer {
+public:
+    InputScriptPlayer(InputScript script, int screenHeight);
+
+    // Queues this frame's input; the names of screenshots due after this frame
+    // go to `shots`.
+    void Step(Input& input, std::vector<std::string>& shots);
+    bool IsDone() const;
+
+    static constexpr int kFinger = 0;
+
+private:
+    glm::vec2 ToInput(glm::vec2 p) const { return {p.x, float(m_ScreenHeight) - p.y}; }
+
+    InputScript m_Script;
+    int m_ScreenHeight;
+    size_t m_Next = 0;
+    int m_Frame = 0; // frames spent on the current command
+};
+
+} // namespace eng
