@@ -441,8 +441,13 @@ void QXTagTextReader::ReadValueList(QXTagTextStream& stream, QXTagData& record, 
             return;
         }
         if (c == '{') {
-            const size_t close = stream.IndexOf('}', position);
-            if (close == npos) {
+            // A quoted text element ends at its closing quote and brace, so that
+            // a brace inside the text stays part of it.
+            const bool quoted = QXTagParserUtils::IsStringType(elementType) &&
+                                position + 1 < stream.Length() && stream.CharAt(position + 1) == '"';
+            const size_t close =
+                quoted ? stream.IndexOf("\"}", position + 1) + 1 : stream.IndexOf('}', position);
+            if (close == npos || close == 0) {
                 stream.Fail(position, "an element of " + member.Name() + " has no closing brace");
             }
             std::string_view text = stream.Substring(position + 1, close - position - 1);

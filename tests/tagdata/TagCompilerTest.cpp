@@ -1,0 +1,92 @@
+#include "TagSampleData.h"
+
+#include "meta/category/item/QXItemCategory.h"
+#include "tagdata/compiler/QXTagCompiler.h"
+#include "tagdata/format/QXTagBinaryReader.h"
+#include "tagdata/format/QXTagFiles.h"
+#include "tagdata/format/QXTagTextReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+using namespace QXTag;
+
+namespace {
+
+const std::filesystem::path kDataSet = std::filesystem::path(VORLA_TEST_DIR) / "dataset" / "TagRoot.txt";
+
+class TagCompilerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = std::filesystem::temp_directory_path() / ("vorla_tagc_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Dir);
+        std::filesystem::create_directories(m_Dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    std::filesystem::path m_Dir;
+};
+
+const std::string& ItemName(const QXTagRootData& root) {
+    const auto& items = static_cast<const QXItemCategory&>(*root.GetCategory("ItemCategory"));
+    return items.Datas.At(0).second->Name;
+}
+
+} // namespace
+
+TEST_F(TagCompilerTest, BinarySetReadsAsTheTextItCameFrom) {
+    const auto binaryRoot = m_Dir / "Binary" / "TagRoot";
+    QXTagCompiler::Compile(kDataSet, binaryRoot);
+
+    auto fromText = QXTagTextReader().ReadRootFile(kDataSet, TranslateType::KOR, false, 0);
+    QXTagBinaryReader binary;
+    auto fromBinary = binary.ReadRootFile(binaryRoot, TranslateType::KOR, false, 0);
+    ASSERT_NE(fromText, nullptr);
+    ASSERT_NE(fromBinary, nullptr);
+    EXPECT_EQ(fromBinary->VersionData(), fromText->VersionData());
+    ASSERT_EQ(fromBinary->GetCategoryCount(), 6);
+    ASSERT_EQ(fromText->GetCategoryCount(), 6);
+    for (int i = 0; i < fromText->GetCategoryCount(); ++i) {
+        EXPECT_EQ(TagSampleData::Compare(*fromText->GetCategoryAt(i), *fromBinary->GetCategoryAt(i)), "");
+    }
+    EXPECT_EQ(ItemName(*fromBinary), "\xED\x9E\x8C\xED\x8A\xB8");
+
+    // A language change rereads the table and refills the text members in place.
+    QXStringManager& strings = *fromBinary->StringManager();
+    strings.Initialize(TranslateType::DE, false, 0);
+    const std::string table = QXTagFiles::ReadAll(QXTagFiles::Sibling(binaryRoot, "_S"));
+    QXByteReader reader(table, "TagRoot_S");
+    binary.ReadStringTable(strings, reader);
+    binary.ResolveAllTranslations(*fromBinary);
+    EXPECT_EQ(ItemName(*fromBinary), "Hint (de)");
+}
+
+TEST_F(TagCompilerTest, StaleCategoryFilesAreRemoved) {
+    const auto binaryRoot = m_Dir / "TagRoot";
+    QXTagFiles::WriteAll(m_Dir / "TagRoot_OldCategory", "old");
+    QXTagFiles::WriteAll(m_Dir / "Other", "kept");
+    QXTagCompiler::Compile(kDataSet, binaryRoot);
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "TagRoot_OldCategory"));
+    EXPECT_TRUE(std::filesystem::exists(m_Dir / "Other"));
+    EXPECT_TRUE(std::filesystem::exists(m_Dir / "TagRoot_StageCategory"));
+}
+
+TEST_F(TagCompilerTest, CategoryThatDoesNotLoadFailsTheBuild) {
+    const auto textDir = m_Dir / "text";
+    std::filesystem::create_directories(textDir);
+    for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
+        std::filesystem::copy_file(entry.path(), textDir / entry.path().filename());
+    }
+    QXTagFiles::WriteAll(textDir / "TagRoot_SoundCategory.txt",
+                         "<CategoryOptionData:SoundCategory$1.0$QXNope>\n");
+    try {
+        QXTagCompiler::Compile(textDir / "TagRoot.txt", m_Dir / "out" / "TagRoot");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("TagRoot_SoundCategory.txt"), std::string::npos)
+            << error.what();
+    }
+}
