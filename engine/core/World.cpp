@@ -68,12 +68,9 @@ void World::DestroySceneObjects(int scene) {
     }
 }
 
-void World::EndBuild(Object& root) {
+void World::EndBuild() {
     if (m_BuildDepth > 0) {
         --m_BuildDepth;
-    }
-    if (m_BuildDepth == 0) {
-        RefreshTree(root);
     }
 }
 

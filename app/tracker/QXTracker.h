@@ -1,0 +1,7 @@
+#pragma once
+
+class QXTracker {
+public:
+    static bool Initialize();
+    static void Release();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// No tracker kinds exist yet.
+enum class QXTrackerType { MaxCount = 0 };
