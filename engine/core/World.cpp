@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -379,6 +380,7 @@ void World::Reset() {
     m_ActiveScene = 0;
     Time::Reset();
     TaskScheduler::Get().Clear();
+    Resources::Reset();
 }
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/FieldWriter.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -110,6 +111,17 @@ private:
 
 Object* Instantiate(const ObjectTemplate& source, Object* parent, std::string* error) {
     return Build(source.Root(), source.Source(), parent, {}, error);
+}
+
+Object* Instantiate(std::string_view templatePath, Object* parent, std::string* error) {
+    const std::shared_ptr<ObjectTemplate> source = Resources::Load<ObjectTemplate>(templatePath);
+    if (!source) {
+        std::string message = "no object template at \"";
+        message += templatePath;
+        message += "\"";
+        return Report(message, error);
+    }
+    return Instantiate(*source, parent, error);
 }
 
 Object* Clone(const Object& original, Object* parent, std::string* error) {
