@@ -1,5 +1,7 @@
 #include "engine/templates/ComponentRegistry.h"
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/StatePlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/io/Log.h"
@@ -25,6 +27,8 @@ Tables& Registry() {
 void RegisterEngineComponents() {
     static const bool done = [] {
         ComponentRegistry::Register<Camera>("eng::Camera");
+        ComponentRegistry::Register<AnimationPlayer>("eng::AnimationPlayer");
+        ComponentRegistry::Register<StatePlayer>("eng::StatePlayer");
         return true;
     }();
     (void)done;
