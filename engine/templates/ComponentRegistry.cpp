@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/io/Log.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <map>
 #include <unordered_map>
@@ -29,6 +30,7 @@ void RegisterEngineComponents() {
         ComponentRegistry::Register<Camera>("eng::Camera");
         ComponentRegistry::Register<AnimationPlayer>("eng::AnimationPlayer");
         ComponentRegistry::Register<StatePlayer>("eng::StatePlayer");
+        ComponentRegistry::Register<BoxCollider>("eng::BoxCollider");
         return true;
     }();
     (void)done;
