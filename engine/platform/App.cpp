@@ -14,6 +14,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,6 +25,7 @@
 namespace eng {
 
 App::~App() {
+    Scenes::Reset();
     World::Get().Reset();
     Frame::SetRenderHook(nullptr);
     AudioSystem::Get().Close();
