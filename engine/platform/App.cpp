@@ -14,6 +14,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,6 +25,7 @@
 namespace eng {
 
 App::~App() {
+    Scenes::Reset();
     World::Get().Reset();
     Frame::SetRenderHook(nullptr);
     AudioSystem::Get().Close();
@@ -79,16 +81,15 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     if (!options.m_DataDir.empty()) {
         Paths::SetPersistentDataDir(options.m_DataDir);
     }
-    std::optional<InputScriptPlayer> script;
+    // A broken script is found before anything starts.
+    std::optional<InputScript> parsed;
     if (!options.m_Script.empty()) {
         std::string error;
-        auto parsed = InputScript::Load(options.m_Script, error);
+        parsed = InputScript::Load(options.m_Script, error);
         if (!parsed) {
             std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
             return CommandLine::kBadOptionExitCode;
         }
-        const int height = options.m_Screen ? options.m_Screen->m_Height : WindowOptions{}.m_Height;
-        script.emplace(std::move(*parsed), height);
     }
 
     WindowOptions windowOptions;
@@ -109,6 +110,10 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     if (!m_Renderer) {
         std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
         return 1;
+    }
+    std::optional<InputScriptPlayer> script;
+    if (parsed) {
+        script.emplace(std::move(*parsed), m_Window->Height());
     }
     AudioSystem::Get().Open();
     AudioClip::RegisterLoader();
