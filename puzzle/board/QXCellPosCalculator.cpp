@@ -1,6 +1,8 @@
 #include "puzzle/board/QXCellPosCalculator.h"
 
+#include "app/single/SGT.h"
 #include "engine/core/Transform.h"
+#include "meta/property/QXGamePropertyData.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/math/QXMath.h"
 #include "ui/screen/QXSafeRect.h"
@@ -250,6 +252,14 @@ QX3MCell* QXCellPosCalculator::FindBoardCellAt(float px, float py, float /*pz*/)
         }
     }
     return nullptr;
+}
+
+QX3MCell* QXCellPosCalculator::FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py,
+                                                    float pz) const {
+    const QXGamePropertyData* properties = Module::SGT<QXGamePropertyData>::Instance();
+    const int halfRange = properties ? properties->m_FindSpaceCellCoordHalfRange
+                                     : QXGamePropertyData().m_FindSpaceCellCoordHalfRange;
+    return FindNearestSpaceCell(blockId, region, px, py, pz, halfRange);
 }
 
 QX3MCell* QXCellPosCalculator::FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py,

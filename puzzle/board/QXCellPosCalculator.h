@@ -103,6 +103,9 @@ public:
     // overlaps (the anchor of that tile, for a swap); one from the board may not.
     QX3MCell* FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py, float pz,
                                    int halfRange) const;
+    // The same with the game property's search range (its default while the
+    // property object does not exist).
+    QX3MCell* FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py, float pz) const;
 
     int m_BoardWidth = 0;
     int m_BoardHeight = 0;

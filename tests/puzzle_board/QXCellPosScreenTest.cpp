@@ -1,7 +1,9 @@
+#include "app/single/SGT.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "meta/property/QXGamePropertyData.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "toolkit/core/Widget.h"
@@ -37,6 +39,7 @@ protected:
         m_Calculator.Refresh();
     }
     void TearDown() override {
+        Module::SGT<QXGamePropertyData>::Destroy();
         QXSafeRect::BannerOffset = 0;
         eng::World::Get().Reset();
         eng::Screen::Reset();
@@ -115,6 +118,22 @@ TEST_F(QXCellPosScreenTest, LocalPointsFollowTheTileParent) {
     EXPECT_EQ(m_Calculator.WorldToLocal(20.0f, 10.0f), glm::vec2(5.0f, -5.0f));
     eng::DestroyNow(m_Parent);
     EXPECT_EQ(m_Calculator.LocalToWorld(5.0f, -5.0f), glm::vec2(5.0f, -5.0f));
+}
+
+TEST_F(QXCellPosScreenTest, DropSearchRangeComesFromTheGameProperties) {
+    const glm::vec2 at = m_Calculator.SpaceCellToLocal(20, 3, true);
+    const QX3MCell* found = m_Calculator.FindNearestSpaceCell(0, QXCellRegionType::Board, at.x, at.y, 0.0f);
+    ASSERT_NE(found, nullptr) << "without a property object the default range serves";
+    EXPECT_EQ(found->m_Coord, QXCoordinate(20, 3));
+
+    auto* properties = Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
+    ASSERT_NE(properties, nullptr);
+    properties->m_FindSpaceCellCoordHalfRange = 0;
+    EXPECT_EQ(m_Calculator.FindNearestSpaceCell(0, QXCellRegionType::Board, at.x, at.y, 0.0f), nullptr);
+    properties->m_FindSpaceCellCoordHalfRange = 1;
+    found = m_Calculator.FindNearestSpaceCell(0, QXCellRegionType::Board, at.x, at.y, 0.0f);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_Coord, QXCoordinate(20, 3));
 }
 
 } // namespace
