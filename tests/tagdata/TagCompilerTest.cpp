@@ -3,8 +3,10 @@
 #include "meta/category/item/QXItemCategory.h"
 #include "tagdata/compiler/QXTagCompiler.h"
 #include "tagdata/format/QXTagBinaryReader.h"
+#include "tagdata/format/QXTagBinaryWriter.h"
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagTextReader.h"
+#include "tagdata/format/QXTagTextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,28 @@ TEST_F(TagCompilerTest, CategoryThatDoesNotLoadFailsTheBuild) {
         EXPECT_NE(std::string(error.what()).find("TagRoot_SoundCategory.txt"), std::string::npos)
             << error.what();
     }
+}
+
+TEST_F(TagCompilerTest, CategoryNamesCannotLeaveTheDataFolder) {
+    const auto textDir = m_Dir / "text";
+    std::filesystem::create_directories(textDir);
+    QXTagFiles::WriteAll(textDir / "TagRoot.txt",
+                         "{\n\t\"Name\":\"TagRoot\"\n\t\"Version\":1\n\t\"CategoryCount\":1\n"
+                         "\t\"CategoryList\":\n\t{\n\t\t\"../../outside\"\n\t}\n}\n");
+    QXTagFiles::WriteAll(textDir / "TagRoot_S.txt", "{\n}\n");
+    EXPECT_THROW(QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::ENG, false, 0),
+                 std::runtime_error);
+
+    QXTagRootData root("TagRoot");
+    root.Initialize(TranslateType::ENG, true, 0);
+    root.AddCategory(std::make_unique<QXItemCategory>("..\\evil"), false);
+    std::filesystem::create_directories(m_Dir / "out");
+    try {
+        QXTagBinaryWriter().WriteAll(&root, m_Dir / "out" / "TagRoot", 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a plain file name"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(QXTagTextWriter().WriteAll(&root, m_Dir / "out" / "TagRoot.txt", 0), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "evil"));
 }
