@@ -116,3 +116,23 @@ TEST_F(TagCompilerTest, CategoryNamesCannotLeaveTheDataFolder) {
     EXPECT_THROW(QXTagTextWriter().WriteAll(&root, m_Dir / "out" / "TagRoot.txt", 0), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "evil"));
 }
+
+TEST_F(TagCompilerTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
+    const auto textDir = m_Dir / "crlf";
+    std::filesystem::create_directories(textDir);
+    for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
+        std::string text = QXTagFiles::ReadAll(entry.path());
+        std::string converted = "\xEF\xBB\xBF";
+        for (char c : text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0)) {
+            converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        QXTagFiles::WriteAll(textDir / entry.path().filename(), converted);
+    }
+    auto plain = QXTagTextReader().ReadRootFile(kDataSet, TranslateType::KOR, false, 0);
+    auto crlf = QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::KOR, false, 0);
+    ASSERT_NE(crlf, nullptr);
+    ASSERT_EQ(crlf->GetCategoryCount(), plain->GetCategoryCount());
+    for (int i = 0; i < plain->GetCategoryCount(); ++i) {
+        EXPECT_EQ(TagSampleData::Compare(*plain->GetCategoryAt(i), *crlf->GetCategoryAt(i)), "");
+    }
+}
