@@ -45,10 +45,7 @@ std::unique_ptr<QXTagRootData> QXTagBinaryReader::ReadRootFile(const std::filesy
     QXByteReader rootReader(rootBytes, path.string());
     auto root = ReadRoot(rootReader, language, userId);
 
-    const auto stringPath = QXTagFiles::Sibling(path, "_S");
-    const std::string stringBytes = QXTagFiles::ReadAll(stringPath);
-    QXByteReader stringReader(stringBytes, stringPath.string());
-    ReadStringTable(*root->StringManager(), stringReader);
+    root->StringManager()->LoadBinaryFile(QXTagFiles::Sibling(path, "_S"));
     m_StringManager = root->StringManager();
 
     for (const std::string& name : root->CategoryNameList()) {

@@ -456,6 +456,21 @@ bool QXStringManager::ReadBinary(QXByteReader& reader) {
     return true;
 }
 
+bool QXStringManager::LoadBinaryFile(const std::filesystem::path& path) {
+    const std::string bytes = QXTagFiles::ReadAll(path);
+    QXByteReader reader(bytes, path.string());
+    return ReadBinary(reader);
+}
+
+bool QXStringManager::SaveBinaryFile(const std::filesystem::path& path) const {
+    QXByteWriter writer;
+    if (!WriteBinary(writer)) {
+        return false;
+    }
+    QXTagFiles::WriteAll(path, writer.Bytes());
+    return true;
+}
+
 bool QXStringManager::WriteBinary(QXByteWriter& writer) const {
     if (!m_EditorMode) {
         return false;

@@ -58,6 +58,10 @@ public:
 
     bool ReadBinary(QXByteReader& reader);
     bool WriteBinary(QXByteWriter& writer) const;
+    // File errors throw std::runtime_error naming the file; a damaged table QXTagFormatError.
+    bool LoadBinaryFile(const std::filesystem::path& path);
+    // Editor mode only (else false and no file).
+    bool SaveBinaryFile(const std::filesystem::path& path) const;
 
     TranslateType CurrentLanguge() const { return m_CurrentLanguge; }
     bool IsEditorMode() const { return m_EditorMode; }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace QXTag;
 
@@ -126,6 +129,11 @@ TEST(StringTable, EditorOperationsOutsideEditorMode) {
     EXPECT_EQ(strings.FindOrAddEntryByKey("x"), nullptr);
     QXByteWriter writer;
     EXPECT_FALSE(strings.WriteBinary(writer));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vorla_runtime_S_" + std::to_string(::getpid()));
+    EXPECT_FALSE(strings.SaveBinaryFile(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_THROW(strings.LoadBinaryFile(path), std::runtime_error);
 }
 
 TEST(StringTable, MalformedTextFormKeepsWhatWasRead) {
