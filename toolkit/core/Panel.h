@@ -54,6 +54,8 @@ public:
     const eng::Texture* ClipTexture() const { return m_ClipTexture; }
     void SetClipTexture(const eng::Texture* texture) { m_ClipTexture = texture; }
     const std::string& ClipTexturePath() const { return m_ClipTexturePath; }
+    // A mask picture from the resource folder, used while no texture is set.
+    void SetClipTexturePath(std::string path) { m_ClipTexturePath = std::move(path); }
 
     // The clip region with its offset applied, as min x, min y, max x, max y.
     glm::vec4 LocalClipRect() const;

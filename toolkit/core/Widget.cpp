@@ -83,6 +83,11 @@ void Widget::SetDimensions(int width, int height) {
     OnResize();
 }
 
+void Widget::SetAutoResizeBoxCollider(bool autoResize) {
+    m_AutoResizeBoxCollider = autoResize;
+    SyncCollider();
+}
+
 void Widget::SyncCollider() {
     if (!m_AutoResizeBoxCollider) {
         return;
