@@ -44,7 +44,17 @@ const std::vector<BoxCollider*>& BoxCollider::All() {
 }
 
 bool BoxCollider::Contains(const glm::vec3& world) const {
-    const glm::vec3 local = GetTransform().InverseTransformPoint(world);
+    return Contains(world, GetTransform().LocalToWorld());
+}
+
+bool BoxCollider::Contains(const glm::vec3& world, const glm::mat4& toWorld) const {
+    // Seen along the view axis only x and y matter: invert the 2D part.
+    const glm::mat2 axes{glm::vec2(toWorld[0]), glm::vec2(toWorld[1])};
+    const float det = glm::determinant(axes);
+    if (std::abs(det) < 1e-12f) {
+        return false;
+    }
+    const glm::vec2 local = glm::inverse(axes) * (glm::vec2(world) - glm::vec2(toWorld[3]));
     const glm::vec2 d = glm::abs(glm::vec2(local) - glm::vec2(m_Center));
     return d.x <= std::abs(m_Size.x) * 0.5f && d.y <= std::abs(m_Size.y) * 0.5f;
 }

@@ -27,8 +27,10 @@ public:
     bool IsTrigger() const { return m_IsTrigger; }
     void SetTrigger(bool trigger) { m_IsTrigger = trigger; }
 
-    // Whether the world point lies inside the box, seen along the view axis.
+    // Whether the world point lies inside the box, seen along the view axis;
+    // `toWorld` is the object's world matrix when the caller has it already.
     bool Contains(const glm::vec3& world) const;
+    bool Contains(const glm::vec3& world, const glm::mat4& toWorld) const;
     // The widget whose panel and depth order this collider among the others:
     // the one on its object, else the first one below it.
     Widget* OrderWidget();

@@ -76,15 +76,15 @@ void EventSystem::CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng:
     }
 }
 
-bool EventSystem::Hittable(BoxCollider& collider, const glm::vec3& world, bool includeTriggers) const {
+bool EventSystem::Hittable(BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
+                           bool includeTriggers) {
     if (!includeTriggers && collider.IsTrigger()) {
         return false;
     }
-    const UICamera* camera = Camera();
-    if (camera != nullptr && !camera->SeesLayer(collider.GetObject().Layer())) {
+    if (!camera.SeesLayer(collider.GetObject().Layer())) {
         return false;
     }
-    if (!collider.Contains(world)) {
+    if (!collider.Contains(world, m_Matrices.Of(collider.GetTransform()))) {
         return false;
     }
     const Panel* panel = collider.OrderPanel();
@@ -116,9 +116,10 @@ std::size_t EventSystem::Raycast(const glm::vec2& screen, std::span<RaycastHit> 
         return 0;
     }
     const glm::vec3 world = camera->ScreenToWorld(screen);
+    m_Matrices.Clear();
     m_Scratch.clear();
     for (BoxCollider* c : BoxCollider::All()) {
-        if (Hittable(*c, world, includeTriggers)) {
+        if (Hittable(*c, *camera, world, includeTriggers)) {
             m_Scratch.push_back({c, world});
         }
     }
@@ -138,9 +139,10 @@ eng::Object* EventSystem::HitTest(const glm::vec2& screen) {
         return nullptr;
     }
     const glm::vec3 world = camera->ScreenToWorld(screen);
+    m_Matrices.Clear();
     BoxCollider* best = nullptr;
     for (BoxCollider* c : BoxCollider::All()) {
-        if (Hittable(*c, world, true) && (best == nullptr || Above(*c, *best))) {
+        if (Hittable(*c, *camera, world, true) && (best == nullptr || Above(*c, *best))) {
             best = c;
         }
     }

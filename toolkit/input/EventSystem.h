@@ -5,6 +5,7 @@
 #include "toolkit/input/EventHook.h"
 #include "toolkit/input/RaycastHit.h"
 #include "toolkit/input/TouchState.h"
+#include "toolkit/input/WorldMatrixCache.h"
 
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -59,7 +60,8 @@ private:
     void Move(TouchState& touch);
     void End(TouchState& touch, bool canceled);
     void Hover();
-    bool Hittable(BoxCollider& collider, const glm::vec3& world, bool includeTriggers) const;
+    bool Hittable(BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
+                  bool includeTriggers);
     static bool Above(BoxCollider& a, BoxCollider& b);
     static void CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out);
 
@@ -67,6 +69,7 @@ private:
     bool m_UseHover = true;
     std::vector<TouchState> m_Touches;
     std::vector<Candidate> m_Scratch;
+    WorldMatrixCache m_Matrices;
     eng::Ref<eng::Object> m_Hovered;
     glm::vec2 m_LastMouse{-1.0f};
 
