@@ -97,3 +97,33 @@ TEST_F(UITest, AHandlerThatDestroysItsObjectEndsTheRoutingSafely) {
 }
 
 } // namespace
+
+#include <SDL2/SDL.h>
+
+namespace {
+
+void MoveMouse(float x, float y) {
+    // The window reports the mouse in window points from the top-left corner.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = 0;
+    e.motion.x = int(360.0f + x);
+    e.motion.y = int(1280.0f - (640.0f + y));
+    eng::Input::Get().HandleEvent(e, 720, 1280, 720, 1280);
+}
+
+TEST_F(UITest, HoverFollowsTheMouseFromObjectToObject) {
+    std::string log;
+    Box("A", m_RootObject, {-200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("a", log);
+    Box("B", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("b", log);
+    MoveMouse(-200.0f, 0.0f);
+    Frames();
+    Frames(); // resting mouse: nothing new
+    MoveMouse(200.0f, 0.0f);
+    Frames();
+    MoveMouse(0.0f, 0.0f);
+    Frames();
+    EXPECT_EQ(log, "a:hover a:unhover b:hover b:unhover");
+}
+
+} // namespace

@@ -2,10 +2,12 @@
 #include "UITest.h"
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/ShaderLibrary.h"
 #include "engine/platform/Window.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/render/UIRenderer.h"
+#include "toolkit/widgets/Sprite.h"
 
 #include <epoxy/gl.h>
 #include <filesystem>
@@ -116,6 +118,27 @@ TEST_F(GalleryRenderTest, PanelAlphaFadesEverythingUnderIt) {
     const eng::Image image = Draw("alpha");
     EXPECT_NEAR(At(image, -270.0f, 520.0f).r, 128, 3);
     EXPECT_NEAR(At(image, -150.0f, 400.0f).b, 128, 3) << "a panel below follows its parent";
+}
+
+TEST_F(GalleryRenderTest, AnotherLookSwapsInAndBackOut) {
+    const eng::Shader* shader = m_Shaders->Get("Unlit/Transparent ColoredEx");
+    ASSERT_NE(shader, nullptr);
+    eng::Material gray(shader, "GrayScale");
+    gray.SetFloat("_Intensity", 1.0f);
+    // A picture whose pixels are red (a tint would survive the look).
+    eng::Object* o = eng::Object::Create("Picture", m_Gallery);
+    o->GetTransform().SetLocalPosition({100.0f, 250.0f, 0.0f});
+    tk::Sprite* red = o->AddComponent<tk::Sprite>();
+    red->SetAtlas("Atlas/Tiny");
+    red->SetSpriteName("Red");
+    red->SetDimensions(40, 40);
+    EXPECT_EQ(At(Draw("gray-before"), 100.0f, 250.0f), glm::ivec3(255, 0, 0));
+    red->SetMaterial(&gray);
+    const glm::ivec3 p = At(Draw("gray"), 100.0f, 250.0f);
+    EXPECT_NEAR(p.r, 76, 3);
+    EXPECT_NEAR(p.g, 76, 3);
+    red->SetMaterial(nullptr);
+    EXPECT_EQ(At(Draw("gray-off"), 100.0f, 250.0f), glm::ivec3(255, 0, 0));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "UITest.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ScreenCase {
@@ -68,6 +70,31 @@ TEST_F(UITest, AnchorsStretchAWidgetOverItsTarget) {
     target->GetComponent<tk::Widget>()->SetDimensions(300, 100);
     Frames();
     EXPECT_EQ(w->Width(), 300);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UITest, WidgetsKeepTheirPanelUntilTheyLookAgain) {
+    eng::Object* a = PanelObject("A", m_RootObject, 1);
+    eng::Object* b = PanelObject("B", m_RootObject, 2);
+    eng::Object* item = eng::Object::Create("Item", a);
+    eng::Object* child = eng::Object::Create("Child", item);
+    tk::Widget* w = item->AddComponent<tk::Widget>();
+    tk::Widget* c = child->AddComponent<tk::Widget>();
+    EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>());
+    item->GetTransform().SetParent(&b->GetTransform(), true);
+    EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>()) << "lifted widgets stay with their panel";
+    tk::Widget::RefreshPanels(*item);
+    EXPECT_EQ(w->GetPanel(), b->GetComponent<tk::Panel>());
+    EXPECT_EQ(c->GetPanel(), b->GetComponent<tk::Panel>());
+    const auto& drawn = b->GetComponent<tk::Panel>()->Widgets();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), w), 1);
+    EXPECT_TRUE(a->GetComponent<tk::Panel>()->Widgets().empty());
+    // A destroyed panel is looked for again.
+    eng::DestroyNow(b->GetComponent<tk::Panel>());
+    EXPECT_EQ(w->GetPanel(), m_RootObject->GetComponent<tk::Panel>());
 }
 
 } // namespace
