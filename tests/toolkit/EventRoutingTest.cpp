@@ -127,3 +127,26 @@ TEST_F(UITest, HoverFollowsTheMouseFromObjectToObject) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UITest, AClickThatTakesTheWholeUIAwayEndsTheFrameSafely) {
+    struct Leave : eng::Component, tk::EventHandler {
+        void OnClick() override { eng::DestroyNow(&GetObject().GetTransform().Root().GetObject()); }
+    };
+    std::string log;
+    eng::Object* b = Box("Leave", m_RootObject, {0.0f, 0.0f}, 100, 100);
+    b->AddComponent<Leave>();
+    Box("Other", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("other", log);
+    eng::Input::Get().QueueTouch(1, Screen(0.0f, 0.0f), eng::TouchPhase::Began);
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Began);
+    Frames();
+    eng::Input::Get().QueueTouch(1, Screen(0.0f, 0.0f), eng::TouchPhase::Ended);
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Ended);
+    Frames();
+    Frames();
+    EXPECT_EQ(log, "other:press") << "the second finger's release went with the UI";
+    EXPECT_EQ(tk::EventSystem::Main(), nullptr);
+}
+
+} // namespace

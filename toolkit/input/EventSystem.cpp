@@ -41,12 +41,15 @@ void EventSystem::Describe(eng::Fields& fields) {
 }
 
 void EventSystem::OnEnable() {
+    // Gestures begun before a pause of the system are forgotten.
+    m_Touches.clear();
     Systems().push_back(this);
 }
 
 void EventSystem::OnDisable() {
+    // The touch records stay: a handler that turns the system off (or takes
+    // the whole UI away) may still be running inside one of them.
     std::erase(Systems(), this);
-    m_Touches.clear();
 }
 
 EventSystem* EventSystem::Main() {
@@ -174,6 +177,9 @@ TouchState& EventSystem::Record(int finger) {
 void EventSystem::Update() {
     const auto& touches = eng::Input::Get().Touches();
     for (const eng::Touch& t : touches) {
+        if (!IsActiveAndEnabled()) {
+            break;
+        }
         TouchState& record = Record(t.m_FingerId);
         record.m_Delta = t.m_DeltaPosition;
         record.m_Position = t.m_Position;
