@@ -18,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     m_Enabled = enabled;
-    World::Get().OnEnabledChanged(*this);
+    if (m_Object != nullptr) {
+        World::Get().OnEnabledChanged(*this);
+    }
 }
 
 TaskId Component::StartTask(Task task) {

@@ -1,6 +1,8 @@
 #include "engine/core/Frame.h"
 
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -21,6 +23,8 @@ void Step(double unscaledDeltaSeconds) {
     TaskScheduler& tasks = TaskScheduler::Get();
     Time::Advance(unscaledDeltaSeconds);
     tasks.BeginFrame(Time::FrameCount());
+    Resources::CompletePending();
+    Scenes::Update();
     world.RunStarts();
     world.RunUpdates();
     tasks.ResumeFrameWaits();

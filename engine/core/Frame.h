@@ -5,6 +5,7 @@
 namespace eng::Frame {
 
 // One frame of the whole engine. The caller polls input first, then:
+//   0. asynchronous loads asked for in an earlier frame complete
 //   1. Start of every component enabled since the last frame
 //   2. Update
 //   3. tasks whose wait is over (next frame, seconds, until)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -19,6 +21,7 @@ Object* World::CreateObject(std::string_view name, Object* parent) {
     std::unique_ptr<Object> object(new Object(std::string(name)));
     Object* raw = object.get();
     raw->m_Scene = m_ActiveScene;
+    raw->m_Slot = m_Objects.size();
     m_Objects.push_back(std::move(object));
     if (parent != nullptr && !parent->m_Destroyed) {
         raw->GetTransform().SetParent(&parent->GetTransform());
@@ -68,12 +71,9 @@ void World::DestroySceneObjects(int scene) {
     }
 }
 
-void World::EndBuild(Object& root) {
+void World::EndBuild() {
     if (m_BuildDepth > 0) {
         --m_BuildDepth;
-    }
-    if (m_BuildDepth == 0) {
-        RefreshTree(root);
     }
 }
 
@@ -219,10 +219,8 @@ void World::DestroyNow(Object& object) {
         object.GetTransform().m_Parent = nullptr;
     }
     for (Object* o : tree) {
-        auto it =
-            std::find_if(m_Objects.begin(), m_Objects.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != m_Objects.end()) {
-            m_DeadObjects.push_back(std::move(*it));
+        if (o->m_Slot < m_Objects.size() && m_Objects[o->m_Slot].get() == o) {
+            m_DeadObjects.push_back(std::move(m_Objects[o->m_Slot]));
             m_HasDeadSlots = true;
         }
     }
@@ -345,6 +343,9 @@ void World::BroadcastQuit() {
 void World::Collect() {
     if (m_HasDeadSlots) {
         std::erase_if(m_Objects, [](const auto& o) { return o == nullptr; });
+        for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+            m_Objects[i]->m_Slot = i;
+        }
         m_HasDeadSlots = false;
     }
     for (Object* o : m_CompactComponents) {
@@ -382,6 +383,8 @@ void World::Reset() {
     m_ActiveScene = 0;
     Time::Reset();
     TaskScheduler::Get().Clear();
+    Resources::Reset();
+    Scenes::Reset();
 }
 
 } // namespace eng

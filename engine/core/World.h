@@ -33,7 +33,9 @@ public:
     // While a tree is being built (a template, a clone) Awake and OnEnable wait,
     // so that they see every configured field and reference of the whole tree.
     void BeginBuild() { ++m_BuildDepth; }
-    void EndBuild(Object& root);
+    void EndBuild();
+    // Awake and OnEnable for everything in the tree that is due them.
+    void WakeTree(Object& root) { RefreshTree(root); }
 
     void Destroy(Object& object, double delaySeconds);
     void Destroy(Component& component);

@@ -21,6 +21,24 @@ std::filesystem::path& Override() {
     return dir;
 }
 
+std::filesystem::path& Assets() {
+#ifdef VORLA_ASSETS_DIR
+    static std::filesystem::path dir = VORLA_ASSETS_DIR;
+#else
+    static std::filesystem::path dir = "assets";
+#endif
+    return dir;
+}
+
+std::filesystem::path& Generated() {
+#ifdef VORLA_GENERATED_RESOURCES_DIR
+    static std::filesystem::path dir = VORLA_GENERATED_RESOURCES_DIR;
+#else
+    static std::filesystem::path dir;
+#endif
+    return dir;
+}
+
 } // namespace
 
 std::filesystem::path Paths::PersistentDataDir() {
@@ -29,6 +47,22 @@ std::filesystem::path Paths::PersistentDataDir() {
 
 void Paths::SetPersistentDataDir(std::filesystem::path dir) {
     Override() = std::move(dir);
+}
+
+std::filesystem::path Paths::AssetsDir() {
+    return Assets();
+}
+
+void Paths::SetAssetsDir(std::filesystem::path dir) {
+    Assets() = std::move(dir);
+}
+
+std::filesystem::path Paths::GeneratedResourcesDir() {
+    return Generated();
+}
+
+void Paths::SetGeneratedResourcesDir(std::filesystem::path dir) {
+    Generated() = std::move(dir);
 }
 
 } // namespace eng

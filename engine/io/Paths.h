@@ -10,6 +10,16 @@ class Paths {
 public:
     static std::filesystem::path PersistentDataDir();
     static void SetPersistentDataDir(std::filesystem::path dir);
+
+    // The checked-in assets (Resources/, Scenes/, Shaders/ ...). The build may
+    // fix the default with VORLA_ASSETS_DIR; otherwise it is ./assets.
+    static std::filesystem::path AssetsDir();
+    static void SetAssetsDir(std::filesystem::path dir);
+
+    // Resources the build writes (for example the binary tag data), searched
+    // before the assets. Default from VORLA_GENERATED_RESOURCES_DIR, else none.
+    static std::filesystem::path GeneratedResourcesDir();
+    static void SetGeneratedResourcesDir(std::filesystem::path dir);
 };
 
 } // namespace eng

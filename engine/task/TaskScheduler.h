@@ -57,7 +57,6 @@ private:
     std::uint64_t m_NextId = 1;
     int m_Iterating = 0;
     std::int64_t m_NextEndOfFrame = 1;
-    bool m_InEndOfFrame = false;
 };
 
 } // namespace eng

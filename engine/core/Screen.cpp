@@ -1,0 +1,57 @@
+#include "engine/core/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+void Screen::SetSize(int width, int height) {
+    ms_Width = std::max(width, 1);
+    ms_Height = std::max(height, 1);
+}
+
+void Screen::SetDpi(float dpi) {
+    if (std::isfinite(dpi) && dpi > 0.0f) {
+        ms_Dpi = dpi;
+    }
+}
+
+Rect Screen::SafeArea() {
+    switch (ms_SafeAreaMode) {
+    case SafeAreaMode::Fixed:
+        return ms_SafeArea;
+    case SafeAreaMode::Insets: {
+        const auto [top, bottom, left, right] = ms_Insets;
+        const int width = std::max(ms_Width - left - right, 0);
+        const int height = std::max(ms_Height - top - bottom, 0);
+        return Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+                    static_cast<float>(height)};
+    }
+    default:
+        return Rect{0.0f, 0.0f, static_cast<float>(ms_Width), static_cast<float>(ms_Height)};
+    }
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+    ms_SafeArea = area;
+    ms_SafeAreaMode = SafeAreaMode::Fixed;
+}
+
+void Screen::SetSafeAreaInsets(int top, int bottom, int left, int right) {
+    ms_Insets[0] = std::max(top, 0);
+    ms_Insets[1] = std::max(bottom, 0);
+    ms_Insets[2] = std::max(left, 0);
+    ms_Insets[3] = std::max(right, 0);
+    ms_SafeAreaMode = SafeAreaMode::Insets;
+}
+
+void Screen::Reset() {
+    ms_Width = 720;
+    ms_Height = 1280;
+    ms_Dpi = 96.0f;
+    ms_SafeAreaMode = SafeAreaMode::Whole;
+    ms_SafeArea = Rect{};
+    ms_Orientation = ScreenOrientation::Portrait;
+}
+
+} // namespace eng
