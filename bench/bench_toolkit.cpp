@@ -1,13 +1,13 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
-#include "toolkit/core/UIScreen.h"
 #include "toolkit/core/Widget.h"
-#include "toolkit/input/BoxCollider.h"
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/layout/DragScrollView.h"
 #include "toolkit/layout/Grid.h"
@@ -25,7 +25,7 @@ struct Scene {
     Scene() {
         eng::World::Get().Reset();
         eng::Input::Get().Reset();
-        tk::UIScreen::SetSize(720, 1280);
+        eng::Screen::SetSize(720, 1280);
         m_Root = eng::Object::Create("UI Root");
         m_Root->AddComponent<tk::Root>();
         m_Root->AddComponent<tk::Panel>();
@@ -44,7 +44,7 @@ struct Scene {
         tk::Widget* w = o->AddComponent<tk::Widget>();
         w->SetDimensions(size, size);
         w->SetDepth(depth);
-        o->AddComponent<tk::BoxCollider>()->SetSize({float(size), float(size), 0.0f});
+        o->AddComponent<eng::BoxCollider>()->SetSize({float(size), float(size), 0.0f});
         return o;
     }
     static void Frame() {

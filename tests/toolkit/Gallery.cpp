@@ -1,9 +1,9 @@
 #include "Gallery.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/drag/DragDropItem.h"
-#include "toolkit/input/BoxCollider.h"
 #include "toolkit/layout/DragScrollView.h"
 #include "toolkit/layout/Grid.h"
 #include "toolkit/layout/ScrollView.h"
@@ -89,13 +89,13 @@ eng::Object* Gallery::Build(eng::Object& root) {
     label->SetText("Widget gallery");
 
     tk::Sprite* buttonSprite = Quad(gallery, "Button", {-200.0f, -350.0f}, 200, 80, {0.3f, 0.3f, 0.8f, 1});
-    buttonSprite->GetObject().AddComponent<tk::BoxCollider>();
+    buttonSprite->GetObject().AddComponent<eng::BoxCollider>();
     buttonSprite->SetAutoResizeBoxCollider(true);
     tk::Button* button = buttonSprite->GetObject().AddComponent<tk::Button>();
     button->m_Pressed = {0.8f, 0.3f, 0.3f, 1};
 
     tk::Sprite* sliderBack = Quad(gallery, "Slider", {150.0f, -350.0f}, 300, 30, {0.2f, 0.2f, 0.2f, 1});
-    sliderBack->GetObject().AddComponent<tk::BoxCollider>();
+    sliderBack->GetObject().AddComponent<eng::BoxCollider>();
     sliderBack->SetAutoResizeBoxCollider(true);
     tk::Sprite* thumb =
         Quad(&sliderBack->GetObject(), "Foreground", {0.0f, 0.0f}, 300, 30, {0.9f, 0.6f, 0.1f, 1}, 1);
@@ -118,7 +118,7 @@ eng::Object* Gallery::Build(eng::Object& root) {
         tk::Sprite* cell =
             Quad(gridObject, "", {0.0f, 0.0f}, 100, 100, {0.2f + 0.13f * float(i), 0.5f, 0.9f, 1});
         cell->GetObject().SetName(name);
-        cell->GetObject().AddComponent<tk::BoxCollider>();
+        cell->GetObject().AddComponent<eng::BoxCollider>();
         cell->SetAutoResizeBoxCollider(true);
         cell->GetObject().AddComponent<tk::DragScrollView>();
     }
@@ -135,7 +135,7 @@ eng::Object* Gallery::Build(eng::Object& root) {
     table->Reposition();
 
     tk::Sprite* item = Quad(gallery, "DragItem", {250.0f, -550.0f}, 80, 80, {1, 0.5f, 0, 1}, 3);
-    item->GetObject().AddComponent<tk::BoxCollider>();
+    item->GetObject().AddComponent<eng::BoxCollider>();
     item->SetAutoResizeBoxCollider(true);
     item->GetObject().AddComponent<tk::DragDropItem>();
 

@@ -3,10 +3,10 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/ShaderLibrary.h"
 #include "engine/platform/Window.h"
 #include "toolkit/render/AtlasLibrary.h"
-#include "toolkit/render/UIRenderer.h"
 #include "toolkit/widgets/Sprite.h"
 
 #include <epoxy/gl.h>
@@ -30,10 +30,9 @@ protected:
         std::string error;
         m_Window = eng::Window::Create(options, error);
         ASSERT_TRUE(m_Window) << error;
-        tk::UIScreen::SetSize(kWidth, kHeight);
-        m_Shaders = std::make_unique<eng::ShaderLibrary>(VORLA_SOURCE_DIR "/assets/Shaders");
-        m_Renderer = std::make_unique<tk::UIRenderer>();
-        ASSERT_TRUE(m_Renderer->Init(*m_Shaders, error)) << error;
+        eng::Screen::SetSize(kWidth, kHeight);
+        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
+        ASSERT_TRUE(m_Renderer) << error;
         tk::AtlasLibrary::Get().SetRoot(Gallery::ResourceRoot());
         m_Gallery = Gallery::Build(*m_RootObject);
         Frames();
@@ -43,15 +42,11 @@ protected:
         tk::AtlasLibrary::Get().Clear();
         UITest::TearDown();
         m_Renderer.reset();
-        m_Shaders.reset();
         m_Window.reset();
     }
 
     eng::Image Draw(const char* shot) {
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        m_Renderer->Render(*m_Camera, 0.0f);
+        m_Renderer->Render(kWidth, kHeight, 0.0f);
         eng::Image image = eng::Image::ReadFramebuffer();
         std::string error;
         const std::filesystem::path dir = std::filesystem::path("screenshots") / "toolkit";
@@ -69,8 +64,7 @@ protected:
     }
 
     std::unique_ptr<eng::Window> m_Window;
-    std::unique_ptr<eng::ShaderLibrary> m_Shaders;
-    std::unique_ptr<tk::UIRenderer> m_Renderer;
+    std::unique_ptr<eng::Renderer> m_Renderer;
     eng::Object* m_Gallery = nullptr;
 };
 
@@ -121,7 +115,7 @@ TEST_F(GalleryRenderTest, PanelAlphaFadesEverythingUnderIt) {
 }
 
 TEST_F(GalleryRenderTest, AnotherLookSwapsInAndBackOut) {
-    const eng::Shader* shader = m_Shaders->Get("Unlit/Transparent ColoredEx");
+    const eng::Shader* shader = m_Renderer->Shaders().Get("Unlit/Transparent ColoredEx");
     ASSERT_NE(shader, nullptr);
     eng::Material gray(shader, "GrayScale");
     gray.SetFloat("_Intensity", 1.0f);

@@ -73,7 +73,7 @@ TEST_F(WidgetsTest, FillTweenerFillsTheSprite) {
 TEST_F(WidgetsTest, SliderFollowsTheFingerInStepsAndTellsChanges) {
     tk::Sprite* back = MakeSprite("White");
     back->SetDimensions(200, 20);
-    back->GetObject().AddComponent<tk::BoxCollider>();
+    back->GetObject().AddComponent<eng::BoxCollider>();
     back->SetAutoResizeBoxCollider(true);
     eng::Object* fgObject = eng::Object::Create("Fg", &back->GetObject());
     tk::Widget* fg = fgObject->AddComponent<tk::Widget>();

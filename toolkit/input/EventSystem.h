@@ -12,9 +12,12 @@
 #include <span>
 #include <vector>
 
+namespace eng {
+class BoxCollider;
+}
+
 namespace tk {
 
-class BoxCollider;
 class EventHandler;
 class UICamera;
 
@@ -51,8 +54,9 @@ public:
 
 private:
     struct Candidate {
-        BoxCollider* m_Collider = nullptr;
-        glm::vec3 m_Point{0.0f};
+        eng::BoxCollider* m_Collider = nullptr;
+        // Place in the collider index: the later of two equals is on top.
+        std::size_t m_Order = 0;
     };
 
     TouchState& Record(int finger);
@@ -60,9 +64,9 @@ private:
     void Move(TouchState& touch);
     void End(TouchState& touch, bool canceled);
     void Hover();
-    bool Hittable(BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
+    bool Hittable(eng::BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
                   bool includeTriggers);
-    static bool Above(BoxCollider& a, BoxCollider& b);
+    static bool Above(const Candidate& a, const Candidate& b);
     static void CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out);
 
     float m_DragThreshold = 10.0f;
