@@ -25,6 +25,10 @@ public:
 
     QXInputLocker();
 
+    // A new, active clone of the template; none when the template is missing.
+    // The root framework hands it to the single-instance holder.
+    static eng::Object* Create();
+
     void Describe(eng::Fields& fields) override;
     void Awake() override;
     void Update() override;
