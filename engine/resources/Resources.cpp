@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
@@ -36,32 +38,42 @@ State& Get() {
     return state;
 }
 
+// Reads the whole file, then hands the text to `parse`.
+template <typename T, typename Parse>
+void RegisterFileLoader(std::vector<std::string> extensions, Parse parse) {
+    Resources::RegisterLoader<T>(
+        std::move(extensions),
+        [parse](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<T> {
+            std::optional<std::string> text = Files::ReadAll(file);
+            if (!text) {
+                error = "cannot be read";
+                return nullptr;
+            }
+            return parse(std::move(*text), file, error);
+        });
+}
+
 void EnsureBuiltins() {
     State& s = Get();
     if (s.builtins) {
         return;
     }
     s.builtins = true;
-    Resources::RegisterLoader<ObjectTemplate>(
-        {".json"},
-        [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<ObjectTemplate> {
-            const std::optional<std::string> text = Files::ReadAll(file);
-            if (!text) {
-                error = "cannot be read";
-                return nullptr;
-            }
-            return ObjectTemplate::Parse(*text, file.string(), error);
-        });
-    Resources::RegisterLoader<TextAsset>(
-        {".txt", ".bytes", ".json", ".csv", ".xml", ".html"},
-        [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<TextAsset> {
-            std::optional<std::string> data = Files::ReadAll(file);
-            if (!data) {
-                error = "cannot be read";
-                return nullptr;
-            }
-            return std::make_shared<TextAsset>(std::move(*data));
-        });
+    using std::filesystem::path;
+    RegisterFileLoader<ObjectTemplate>({".json"}, [](std::string text, const path& file, std::string& error) {
+        return std::shared_ptr<ObjectTemplate>(ObjectTemplate::Parse(text, file.string(), error));
+    });
+    RegisterFileLoader<AnimationClip>({".json"}, [](std::string text, const path& file, std::string& error) {
+        return AnimationClip::Parse(text, file.string(), file.stem().string(), error);
+    });
+    RegisterFileLoader<AnimatorController>({".json"},
+                                           [](std::string text, const path& file, std::string& error) {
+                                               return AnimatorController::Parse(text, file.string(), error);
+                                           });
+    RegisterFileLoader<TextAsset>({".txt", ".bytes", ".json", ".csv", ".xml", ".html"},
+                                  [](std::string text, const path&, std::string&) {
+                                      return std::make_shared<TextAsset>(std::move(text));
+                                  });
 }
 
 // A resource path names a file below the resource folders and nothing else:

@@ -1,8 +1,11 @@
 #include "engine/templates/ComponentRegistry.h"
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/StatePlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/io/Log.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <map>
 #include <unordered_map>
@@ -25,6 +28,9 @@ Tables& Registry() {
 void RegisterEngineComponents() {
     static const bool done = [] {
         ComponentRegistry::Register<Camera>("eng::Camera");
+        ComponentRegistry::Register<AnimationPlayer>("eng::AnimationPlayer");
+        ComponentRegistry::Register<StatePlayer>("eng::StatePlayer");
+        ComponentRegistry::Register<BoxCollider>("eng::BoxCollider");
         return true;
     }();
     (void)done;
