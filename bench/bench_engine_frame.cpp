@@ -84,7 +84,8 @@ struct Scene {
             eng::Object* root = eng::Object::Create("Panel");
             for (int i = 0; i < 20; ++i) {
                 auto* sprite = eng::Object::Create("Sprite", root)->AddComponent<eng::SpriteRenderer>();
-                sprite->SetTexturePath(i % 2 == 0 ? "Texture/Quadrants" : "Texture/Diamond");
+                // Each group draws from one atlas, as the toolkit's panels do.
+                sprite->SetTexturePath(panel % 2 == 0 ? "Texture/Quadrants" : "Texture/Diamond");
                 sprite->SetSize({64, 64});
                 sprite->SetKey({panel, i});
                 sprite->GetTransform().SetLocalPosition({float(i * 30 - 300), float(panel * 60 - 600), 0.0f});

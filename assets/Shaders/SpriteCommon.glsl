@@ -1,10 +1,13 @@
 // Shared by every sprite look: the vertex layout of the sprite batcher and the
-// panel clipping (hard, soft-edged or masked by a texture).
+// panel clipping (hard, soft-edged or masked by a texture), which only the
+// CLIPPED variant carries.
 uniform mat4 u_ViewProj;
+#ifdef CLIPPED
 uniform vec4 _ClipRect;
 uniform vec2 _ClipSoftness;
-uniform int _ClipMode;
+uniform int _ClipMode; // 1: rectangle, 2: rectangle and mask
 uniform sampler2D _ClipMask;
+#endif
 
 #ifdef VERTEX
 in vec2 a_Position;
@@ -32,9 +35,9 @@ in vec2 v_World;
 out vec4 o_Color;
 
 float ClipFactor() {
-    if (_ClipMode == 0) {
-        return 1.0;
-    }
+#ifndef CLIPPED
+    return 1.0;
+#else
     vec2 inside = min(v_World - _ClipRect.xy, _ClipRect.zw - v_World);
     if (_ClipMode == 2) {
         vec2 size = max(_ClipRect.zw - _ClipRect.xy, vec2(1e-4));
@@ -44,5 +47,6 @@ float ClipFactor() {
     vec2 f = vec2(_ClipSoftness.x > 0.0 ? clamp(inside.x / _ClipSoftness.x, 0.0, 1.0) : step(0.0, inside.x),
                   _ClipSoftness.y > 0.0 ? clamp(inside.y / _ClipSoftness.y, 0.0, 1.0) : step(0.0, inside.y));
     return min(f.x, f.y);
+#endif
 }
 #endif

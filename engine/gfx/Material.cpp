@@ -25,16 +25,15 @@ void Material::SetShader(const Shader* shader) {
 }
 
 void Material::Resolve(Property& property) const {
-    if (m_Shader == nullptr) {
-        property.m_Location = -1;
-        property.m_ScaleOffsetLocation = -1;
-        return;
-    }
-    property.m_Location = m_Shader->Location(property.m_Name);
-    if (property.m_Kind == MaterialPropertyKind::Texture) {
-        std::string st = property.m_Name;
-        st += "_ST";
-        property.m_ScaleOffsetLocation = m_Shader->Location(st);
+    for (int v = 0; v < Shader::kVariantCount; ++v) {
+        const auto variant = static_cast<ShaderVariant>(v);
+        property.m_Location[v] = m_Shader != nullptr ? m_Shader->Location(property.m_Name, variant) : -1;
+        property.m_ScaleOffsetLocation[v] = -1;
+        if (m_Shader != nullptr && property.m_Kind == MaterialPropertyKind::Texture) {
+            std::string st = property.m_Name;
+            st += "_ST";
+            property.m_ScaleOffsetLocation[v] = m_Shader->Location(st, variant);
+        }
     }
 }
 
@@ -125,20 +124,21 @@ glm::vec2 Material::GetTextureScale(std::string_view name) const {
     return p != nullptr ? glm::vec2(p->m_ScaleOffset.x, p->m_ScaleOffset.y) : glm::vec2(1.0f);
 }
 
-void Material::Apply(const Texture* mainTexture) const {
+void Material::Apply(const Texture* mainTexture, ShaderVariant variant) const {
+    const int v = static_cast<int>(variant);
     int unit = 1;
     bool mainBound = false;
     for (const auto& p : m_Properties) {
         switch (p.m_Kind) {
         case MaterialPropertyKind::Float:
-            if (p.m_Location >= 0) {
-                glUniform1f(p.m_Location, p.m_Value.x);
+            if (p.m_Location[v] >= 0) {
+                glUniform1f(p.m_Location[v], p.m_Value.x);
             }
             break;
         case MaterialPropertyKind::Vector:
         case MaterialPropertyKind::Color:
-            if (p.m_Location >= 0) {
-                glUniform4f(p.m_Location, p.m_Value.x, p.m_Value.y, p.m_Value.z, p.m_Value.w);
+            if (p.m_Location[v] >= 0) {
+                glUniform4f(p.m_Location[v], p.m_Value.x, p.m_Value.y, p.m_Value.z, p.m_Value.w);
             }
             break;
         case MaterialPropertyKind::Texture: {
@@ -148,12 +148,12 @@ void Material::Apply(const Texture* mainTexture) const {
             mainBound = mainBound || isMain;
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(useUnit));
             glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->Id() : 0);
-            if (p.m_Location >= 0) {
-                glUniform1i(p.m_Location, useUnit);
+            if (p.m_Location[v] >= 0) {
+                glUniform1i(p.m_Location[v], useUnit);
             }
-            if (p.m_ScaleOffsetLocation >= 0) {
-                glUniform4f(p.m_ScaleOffsetLocation, p.m_ScaleOffset.x, p.m_ScaleOffset.y, p.m_ScaleOffset.z,
-                            p.m_ScaleOffset.w);
+            if (p.m_ScaleOffsetLocation[v] >= 0) {
+                glUniform4f(p.m_ScaleOffsetLocation[v], p.m_ScaleOffset.x, p.m_ScaleOffset.y,
+                            p.m_ScaleOffset.z, p.m_ScaleOffset.w);
             }
             break;
         }
@@ -164,10 +164,10 @@ void Material::Apply(const Texture* mainTexture) const {
     if (!mainBound && m_Shader != nullptr) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mainTexture != nullptr ? mainTexture->Id() : 0);
-        if (const int loc = m_Shader->Location(kMainTex); loc >= 0) {
+        if (const int loc = m_Shader->Location(kMainTex, variant); loc >= 0) {
             glUniform1i(loc, 0);
         }
-        if (const int loc = m_Shader->Location("_MainTex_ST"); loc >= 0) {
+        if (const int loc = m_Shader->Location("_MainTex_ST", variant); loc >= 0) {
             glUniform4f(loc, 1.0f, 1.0f, 0.0f, 0.0f);
         }
     }

@@ -12,6 +12,7 @@ namespace eng {
 
 class Shader;
 class Texture;
+enum class ShaderVariant;
 
 enum class MaterialPropertyKind { Float = 0, Vector = 1, Color = 2, Texture = 3, MaxCount = 4 };
 
@@ -47,9 +48,9 @@ public:
     glm::vec2 GetTextureOffset(std::string_view name) const;
     glm::vec2 GetTextureScale(std::string_view name) const;
 
-    // Sends every value to the bound program. `mainTexture` (when not null)
-    // replaces the material's own `_MainTex`; texture units start at 0.
-    void Apply(const Texture* mainTexture) const;
+    // Sends every value to the bound program of that variant. `mainTexture`
+    // (when not null) replaces the material's own `_MainTex`; units start at 0.
+    void Apply(const Texture* mainTexture, ShaderVariant variant) const;
 
     // Keeps a texture (or anything the values point at) alive as long as the material.
     void Retain(std::shared_ptr<const void> resource) { m_Retained.push_back(std::move(resource)); }
@@ -65,8 +66,8 @@ private:
         glm::vec4 m_Value{0.0f};
         const Texture* m_Texture = nullptr;
         glm::vec4 m_ScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
-        int m_Location = -1;
-        int m_ScaleOffsetLocation = -1;
+        int m_Location[2] = {-1, -1}; // per shader variant
+        int m_ScaleOffsetLocation[2] = {-1, -1};
     };
 
     Property& Slot(std::string_view name, MaterialPropertyKind kind);

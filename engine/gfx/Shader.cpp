@@ -48,9 +48,10 @@ bool ExpandIncludes(std::string_view source, const std::filesystem::path& dir, i
     return true;
 }
 
-unsigned CompileStage(GLenum stage, const std::string& body, std::string& error) {
+unsigned CompileStage(GLenum stage, const std::string& body, const char* defines, std::string& error) {
     std::string text = "#version 330 core\n";
     text += stage == GL_VERTEX_SHADER ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
+    text += defines;
     text += body;
     const unsigned id = glCreateShader(stage);
     const char* src = text.c_str();
@@ -91,57 +92,73 @@ std::unique_ptr<Shader> Shader::FromSource(std::string_view source, std::string 
     if (!ExpandIncludes(source, includeDir, 0, body, error)) {
         return nullptr;
     }
-    const unsigned vs = CompileStage(GL_VERTEX_SHADER, body, error);
-    if (vs == 0) {
-        return nullptr;
-    }
-    const unsigned fs = CompileStage(GL_FRAGMENT_SHADER, body, error);
-    if (fs == 0) {
-        glDeleteShader(vs);
-        return nullptr;
-    }
     std::unique_ptr<Shader> shader(new Shader());
     shader->m_Name = std::move(name);
-    shader->m_Program = glCreateProgram();
-    glAttachShader(shader->m_Program, vs);
-    glAttachShader(shader->m_Program, fs);
-    glBindAttribLocation(shader->m_Program, kPositionSlot, "a_Position");
-    glBindAttribLocation(shader->m_Program, kUvSlot, "a_Uv");
-    glBindAttribLocation(shader->m_Program, kColorSlot, "a_Color");
-    glLinkProgram(shader->m_Program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(shader->m_Program, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[2048] = {};
-        glGetProgramInfoLog(shader->m_Program, sizeof(log) - 1, nullptr, log);
-        error = "link: ";
-        error += log;
-        return nullptr;
-    }
-    GLint count = 0;
-    glGetProgramiv(shader->m_Program, GL_ACTIVE_UNIFORMS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        char uniformName[128] = {};
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(shader->m_Program, static_cast<GLuint>(i), sizeof(uniformName) - 1, nullptr, &size,
-                           &type, uniformName);
-        shader->m_Uniforms.push_back(
-            {uniformName, glGetUniformLocation(shader->m_Program, uniformName), type});
+    constexpr const char* kDefines[kVariantCount] = {"", "#define CLIPPED 1\n"};
+    for (int v = 0; v < kVariantCount; ++v) {
+        if (!Link(body, kDefines[v], shader->m_Variants[v], error)) {
+            return nullptr;
+        }
     }
     return shader;
 }
 
+bool Shader::Link(const std::string& body, const char* defines, Variant& out, std::string& error) {
+    const unsigned vs = CompileStage(GL_VERTEX_SHADER, body, defines, error);
+    if (vs == 0) {
+        return false;
+    }
+    const unsigned fs = CompileStage(GL_FRAGMENT_SHADER, body, defines, error);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return false;
+    }
+    out.m_Program = glCreateProgram();
+    glAttachShader(out.m_Program, vs);
+    glAttachShader(out.m_Program, fs);
+    glBindAttribLocation(out.m_Program, kPositionSlot, "a_Position");
+    glBindAttribLocation(out.m_Program, kUvSlot, "a_Uv");
+    glBindAttribLocation(out.m_Program, kColorSlot, "a_Color");
+    glLinkProgram(out.m_Program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(out.m_Program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[2048] = {};
+        glGetProgramInfoLog(out.m_Program, sizeof(log) - 1, nullptr, log);
+        error = "link: ";
+        error += log;
+        return false;
+    }
+    GLint count = 0;
+    glGetProgramiv(out.m_Program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char uniformName[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(out.m_Program, static_cast<GLuint>(i), sizeof(uniformName) - 1, nullptr, &size,
+                           &type, uniformName);
+        out.m_Uniforms.push_back({uniformName, glGetUniformLocation(out.m_Program, uniformName), type});
+    }
+    return true;
+}
+
 Shader::~Shader() {
-    if (m_Program != 0) {
-        glDeleteProgram(m_Program);
+    for (const Variant& v : m_Variants) {
+        if (v.m_Program != 0) {
+            glDeleteProgram(v.m_Program);
+        }
     }
 }
 
-int Shader::Location(std::string_view uniform) const {
-    for (const auto& u : m_Uniforms) {
+const Shader::Variant& Shader::At(ShaderVariant variant) const {
+    const int index = static_cast<int>(variant);
+    return m_Variants[index >= 0 && index < kVariantCount ? index : 0];
+}
+
+int Shader::Location(std::string_view uniform, ShaderVariant variant) const {
+    for (const auto& u : At(variant).m_Uniforms) {
         if (u.m_Name == uniform) {
             return u.m_Location;
         }

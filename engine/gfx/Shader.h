@@ -9,9 +9,14 @@
 
 namespace eng {
 
-// One GLSL program made from a single source file that holds both stages: the
-// file is compiled twice, once with VERTEX and once with FRAGMENT defined.
-// `#include "File.glsl"` lines pull in shared code from the include folder.
+// Programs of one shader: drawing without clipping skips the clipping code,
+// which the software rasteriser would otherwise run for every pixel.
+enum class ShaderVariant { Plain = 0, Clipped = 1, MaxCount = 2 };
+
+// One GLSL source file that holds both stages: each stage is compiled with
+// VERTEX or FRAGMENT defined, and each variant once more with CLIPPED defined
+// for the clipped one. `#include "File.glsl"` lines pull in shared code from
+// the include folder.
 class Shader {
 public:
     struct Uniform {
@@ -29,21 +34,31 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     const std::string& Name() const { return m_Name; }
-    unsigned Program() const { return m_Program; }
-    int Location(std::string_view uniform) const;
-    const std::vector<Uniform>& Uniforms() const { return m_Uniforms; }
+    unsigned Program(ShaderVariant variant = ShaderVariant::Plain) const { return At(variant).m_Program; }
+    int Location(std::string_view uniform, ShaderVariant variant = ShaderVariant::Plain) const;
+    const std::vector<Uniform>& Uniforms(ShaderVariant variant = ShaderVariant::Plain) const {
+        return At(variant).m_Uniforms;
+    }
 
     // Vertex attribute slots every shader of the engine declares.
     static constexpr unsigned kPositionSlot = 0;
     static constexpr unsigned kUvSlot = 1;
     static constexpr unsigned kColorSlot = 2;
 
+    static constexpr int kVariantCount = static_cast<int>(ShaderVariant::MaxCount);
+
 private:
+    struct Variant {
+        unsigned m_Program = 0;
+        std::vector<Uniform> m_Uniforms;
+    };
+
     Shader() = default;
+    const Variant& At(ShaderVariant variant) const;
+    static bool Link(const std::string& body, const char* defines, Variant& out, std::string& error);
 
     std::string m_Name;
-    unsigned m_Program = 0;
-    std::vector<Uniform> m_Uniforms;
+    Variant m_Variants[kVariantCount];
 };
 
 } // namespace eng

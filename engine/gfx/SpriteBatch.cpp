@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kClipMaskUnit = 7;
 
-enum class ClipMode { None = 0, Rect = 1, Mask = 2, MaxCount = 3 };
+enum class ClipMode { Rect = 1, Mask = 2, MaxCount = 3 };
 
 } // namespace
 
@@ -198,36 +198,33 @@ void SpriteBatch::End() {
 
 void SpriteBatch::Draw(const Item& first, uint32_t start, uint32_t count) {
     const Shader* shader = first.m_Material->GetShader();
-    glUseProgram(shader->Program());
-    if (const int loc = shader->Location("u_ViewProj"); loc >= 0) {
+    const ClipRegion& clip = m_Clips[first.m_Clip];
+    const ShaderVariant variant = first.m_Clip != 0 ? ShaderVariant::Clipped : ShaderVariant::Plain;
+    glUseProgram(shader->Program(variant));
+    if (const int loc = shader->Location("u_ViewProj", variant); loc >= 0) {
         glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m_ViewProjection));
     }
-    if (const int loc = shader->Location("_Time"); loc >= 0) {
+    if (const int loc = shader->Location("_Time", variant); loc >= 0) {
         glUniform1f(loc, m_Time);
     }
-    first.m_Material->Apply(first.m_Texture);
-
-    const ClipRegion& clip = m_Clips[first.m_Clip];
-    ClipMode mode = ClipMode::None;
-    if (first.m_Clip != 0) {
-        mode = clip.m_Mask != nullptr ? ClipMode::Mask : ClipMode::Rect;
-    }
-    if (const int loc = shader->Location("_ClipMode"); loc >= 0) {
-        glUniform1i(loc, static_cast<int>(mode));
-    }
-    if (mode != ClipMode::None) {
-        if (const int loc = shader->Location("_ClipRect"); loc >= 0) {
+    first.m_Material->Apply(first.m_Texture, variant);
+    if (variant == ShaderVariant::Clipped) {
+        const bool masked = clip.m_Mask != nullptr;
+        if (const int loc = shader->Location("_ClipMode", variant); loc >= 0) {
+            glUniform1i(loc, static_cast<int>(masked ? ClipMode::Mask : ClipMode::Rect));
+        }
+        if (const int loc = shader->Location("_ClipRect", variant); loc >= 0) {
             glUniform4f(loc, clip.m_Rect.x, clip.m_Rect.y, clip.m_Rect.z, clip.m_Rect.w);
         }
-        if (const int loc = shader->Location("_ClipSoftness"); loc >= 0) {
+        if (const int loc = shader->Location("_ClipSoftness", variant); loc >= 0) {
             glUniform2f(loc, clip.m_Softness.x, clip.m_Softness.y);
         }
-    }
-    if (const int loc = shader->Location("_ClipMask"); loc >= 0) {
-        glActiveTexture(GL_TEXTURE0 + kClipMaskUnit);
-        glBindTexture(GL_TEXTURE_2D, mode == ClipMode::Mask ? clip.m_Mask->Id() : m_White->Id());
-        glUniform1i(loc, kClipMaskUnit);
-        glActiveTexture(GL_TEXTURE0);
+        if (const int loc = shader->Location("_ClipMask", variant); loc >= 0) {
+            glActiveTexture(GL_TEXTURE0 + kClipMaskUnit);
+            glBindTexture(GL_TEXTURE_2D, masked ? clip.m_Mask->Id() : m_White->Id());
+            glUniform1i(loc, kClipMaskUnit);
+            glActiveTexture(GL_TEXTURE0);
+        }
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));

@@ -15,7 +15,7 @@ TEST_F(ShaderTest, EveryLookOfTheGameCompilesAndDeclaresItsValues) {
         const char* shader;
         std::vector<const char*> uniforms;
     } cases[] = {
-        {"Unlit/Transparent Colored", {"_MainTex", "_MainTex_ST", "_Color", "_ClipRect"}},
+        {"Unlit/Transparent Colored", {"_MainTex", "_MainTex_ST", "_Color"}},
         {"Unlit/Transparent ColoredEx", {"_MainTex", "_Intensity"}},
         {"Vorlamere/Water",
          {"_MainTex", "_SubTex", "_TextureVisibility", "_TextureVisibility2", "_MoveDirection",
@@ -26,7 +26,12 @@ TEST_F(ShaderTest, EveryLookOfTheGameCompilesAndDeclaresItsValues) {
         ASSERT_NE(shader, nullptr) << c.shader;
         for (const char* uniform : c.uniforms) {
             EXPECT_GE(shader->Location(uniform), 0) << c.shader << " " << uniform;
+            EXPECT_GE(shader->Location(uniform, eng::ShaderVariant::Clipped), 0)
+                << c.shader << " " << uniform;
         }
+        // Only the clipped variant pays for clipping.
+        EXPECT_LT(shader->Location("_ClipRect"), 0) << c.shader;
+        EXPECT_GE(shader->Location("_ClipRect", eng::ShaderVariant::Clipped), 0) << c.shader;
     }
 }
 
