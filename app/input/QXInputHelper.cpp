@@ -1,6 +1,7 @@
 #include "app/input/QXInputHelper.h"
 
 #include "app/input/QXInputEventReciver.h"
+#include "engine/platform/Input.h"
 
 #include <algorithm>
 
@@ -50,5 +51,11 @@ void QXInputHelper::Dispatch(EventCode code) {
         if (Contains(receiver) && receiver->OnInputEvent(code)) {
             break;
         }
+    }
+}
+
+void QXInputHelper::Update() {
+    if (eng::Input::Get().BackKeyUp()) {
+        Dispatch(EventCode::Escape);
     }
 }

@@ -23,6 +23,9 @@ public:
     // Receivers may add or remove receivers, themselves included, while it runs.
     void Dispatch(EventCode code);
 
+    // Offers Escape when the back key was released this frame.
+    void Update() override;
+
 private:
     std::list<QXInputEventReciver*> m_ReceiverList;
 };

@@ -1,12 +1,15 @@
 #include "app/input/QXInputLocker.h"
 
 #include "app/input/QXInputHelper.h"
+#include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
 
 #include <utility>
 
@@ -25,6 +28,15 @@ void SetObjectActive(const eng::Ref<eng::Object>& object, bool active) {
 QXInputLocker::QXInputLocker() {
     m_NetLockCounts.reserve(16);
     m_DirectLockCounts.reserve(16);
+}
+
+eng::Object* QXInputLocker::Create() {
+    const std::shared_ptr<eng::ObjectTemplate> source = QXResources::Load<eng::ObjectTemplate>(TemplatePath);
+    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
+    if (clone != nullptr) {
+        clone->SetActive(true);
+    }
+    return clone;
 }
 
 void QXInputLocker::Describe(eng::Fields& fields) {

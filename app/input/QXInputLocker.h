@@ -25,6 +25,10 @@ public:
 
     QXInputLocker();
 
+    // A new, active clone of the template; none when the template is missing.
+    // The root framework hands it to the single-instance holder.
+    static eng::Object* Create();
+
     void Describe(eng::Fields& fields) override;
     void Awake() override;
     void Update() override;
@@ -52,6 +56,7 @@ public:
     void SetBGGroupActive(bool active);
     void SetDirectLockerActive(bool active);
     void RefreshDirectLocker() { SetDirectLockerActive(m_DirectLockCount > 0); }
+    void SetNetLockerActive(bool active);
     void RefreshNetLocker() { SetNetLockerActive(m_NetLockCount > 0); }
     void ApplyPendingCancelHide();
 
@@ -60,7 +65,6 @@ private:
 
     static bool Take(LockCounts& counts, int& total, std::string_view name);
     static bool Release(LockCounts& counts, int& total, std::string_view name);
-    void SetNetLockerActive(bool active);
     void ArmCancel(std::string_view name, std::function<void()> callback, float delaySeconds);
     void HideCancelButton();
     void SetCameraDepth(int depth);

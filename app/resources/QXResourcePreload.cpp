@@ -1,6 +1,5 @@
 #include "app/resources/QXResourcePreload.h"
 
-#include "app/resources/QXAssetType.h"
 #include "app/resources/QXResourceCache.h"
 #include "app/resources/QXResourceCacheInitializer.h"
 #include "app/resources/QXResourceEngineLoader.h"
@@ -46,7 +45,7 @@ eng::Task QXResourcePreload::Run() {
         }
         QXAsset asset;
         if (path.find("Atlas") != std::string::npos) {
-            asset = ms_AtlasType != nullptr ? ms_AtlasType->LoadFromEngine(path) : QXAsset();
+            asset = ms_AtlasLoader ? ms_AtlasLoader(path) : QXAsset();
         } else {
             asset = engine.Load(path);
         }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/resources/QXAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 
-class QXAssetType;
+#include <functional>
+#include <string_view>
+
 class QXResourceCacheInitializer;
 
 // The boot's warm-up of the resource cache: Prepare before the boot steps run,
@@ -14,11 +17,13 @@ public:
     static bool Prepare();
     static eng::Task Run();
 
-    // Paths with "Atlas" in them load as this kind: the UI toolkit's atlas.
+    using AtlasLoader = std::function<QXAsset(std::string_view path)>;
+
+    // Paths with "Atlas" in them load through this: the UI toolkit's atlases.
     // Without it they load nothing and are skipped.
-    static void SetAtlasType(const QXAssetType* type) { ms_AtlasType = type; }
+    static void SetAtlasLoader(AtlasLoader loader) { ms_AtlasLoader = std::move(loader); }
 
 private:
     static inline eng::Ref<QXResourceCacheInitializer> ms_Initializer;
-    static inline const QXAssetType* ms_AtlasType = nullptr;
+    static inline AtlasLoader ms_AtlasLoader;
 };

@@ -4,11 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -92,6 +96,27 @@ public:
     static T* CreateAt(eng::Object* object, std::string name, const glm::vec3& localPosition,
                        const glm::quat& rotation) requires IsComponent {
         T* instance = Create(object, std::move(name));
+        if (instance != nullptr) {
+            eng::Transform& transform = instance->GetTransform();
+            transform.SetLocalPosition(localPosition);
+            transform.SetRotation(rotation);
+        }
+        return instance;
+    }
+
+    // Clones the template straight from the engine's resources. While an
+    // instance is held nothing is cloned, as with every other create form.
+    static T* CreateFromResource(std::string_view path, std::string name) requires IsComponent {
+        if (Instance() != nullptr) {
+            return Instance();
+        }
+        const std::shared_ptr<eng::ObjectTemplate> source = eng::Resources::Load<eng::ObjectTemplate>(path);
+        return source ? Adopt(eng::Instantiate(*source), true, std::move(name)) : nullptr;
+    }
+
+    static T* CreateFromResourceAt(std::string_view path, std::string name, const glm::vec3& localPosition,
+                                   const glm::quat& rotation) requires IsComponent {
+        T* instance = CreateFromResource(path, std::move(name));
         if (instance != nullptr) {
             eng::Transform& transform = instance->GetTransform();
             transform.SetLocalPosition(localPosition);

@@ -2,6 +2,7 @@
 #include "app/input/QXInputHelper.h"
 #include "app/input/QXInputUtil.h"
 #include "app/single/SGT.h"
+#include "engine/platform/Input.h"
 #include "tests/app_support/AppTest.h"
 
 #include <functional>
@@ -93,6 +94,26 @@ TEST_F(InputHelperTest, AReceiverMayLeaveOrGoAwayWhileTheKeyIsOffered) {
     };
     EXPECT_EQ(Ask(), "step scene ");
     EXPECT_EQ(m_Helper->Count(), 1u);
+}
+
+TEST_F(InputHelperTest, TheBackKeyIsOfferedOnTheFrameItIsReleased) {
+    KeyReceiver scene("scene", true, m_Log);
+    m_Helper->AddLast(&scene);
+    eng::Input& input = eng::Input::Get();
+    input.Reset();
+    input.QueueKey(eng::Input::kBack, true);
+    input.QueueKey(eng::Input::kBack, false);
+    input.QueueKey("space", true);
+    input.QueueKey("space", false);
+    std::string frames;
+    for (int frame = 1; frame <= 4; ++frame) {
+        m_Log.clear();
+        input.BeginFrame();
+        Step();
+        frames += m_Log.empty() ? "- " : "back ";
+    }
+    EXPECT_EQ(frames, "- back - - ");
+    input.Reset();
 }
 
 TEST_F(InputHelperTest, ReceiverOutlivingTheHelperIsHarmless) {

@@ -2,10 +2,7 @@
 #include "app/input/QXInputLocker.h"
 #include "app/single/SGT.h"
 #include "engine/core/Camera.h"
-#include "engine/io/Files.h"
-#include "engine/templates/Instantiate.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "tests/app_support/AppTest.h"
+#include "tests/app_support/ResourceTest.h"
 
 #include <memory>
 #include <string>
@@ -29,24 +26,20 @@ private:
     std::string* m_Log;
 };
 
-class InputLockerTest : public AppTest {
+class InputLockerTest : public ResourceTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        ResourceTest::SetUp();
         m_Helper = Module::SGT<QXInputHelper>::Create(eng::Object::Create("InputHelper"), "InputHelper");
-        const auto text = eng::Files::ReadAll(std::string(VORLA_TEST_DIR) + "/data/InputLocker.json");
-        ASSERT_TRUE(text);
-        std::string error;
-        auto source = eng::ObjectTemplate::Parse(*text, "InputLocker", error);
-        ASSERT_TRUE(source) << error;
-        m_Root = eng::Instantiate(*source);
+        m_Root = QXInputLocker::Create();
         ASSERT_NE(m_Root, nullptr);
-        m_Locker = m_Root->GetComponent<QXInputLocker>();
+        m_Locker = Module::SGT<QXInputLocker>::Create(m_Root, "InputLocker");
         ASSERT_NE(m_Locker, nullptr);
     }
     void TearDown() override {
         Module::SGT<QXInputHelper>::Clear();
-        AppTest::TearDown();
+        Module::SGT<QXInputLocker>::Clear();
+        ResourceTest::TearDown();
     }
 
     bool Shown(const char* path) const { return m_Root->GetTransform().Find(path)->GetObject().ActiveSelf(); }
@@ -63,6 +56,8 @@ protected:
 };
 
 TEST_F(InputLockerTest, StartsIdleWithOnlyTheBackgroundGroupShown) {
+    EXPECT_EQ(m_Root->Name(), "InputLocker");
+    EXPECT_TRUE(m_Root->KeepAcrossScenes());
     EXPECT_TRUE(Shown("BG"));
     EXPECT_FALSE(Shown("Net"));
     EXPECT_FALSE(Shown("Direct"));

@@ -24,7 +24,7 @@ public:
 class ResourcePreloadTest : public ResourceTest {
 protected:
     void TearDown() override {
-        QXResourcePreload::SetAtlasType(nullptr);
+        QXResourcePreload::SetAtlasLoader(nullptr);
         ResourceTest::TearDown();
     }
     // Frames until the step reports done; the cache clock is not ticked (boot).
@@ -43,7 +43,8 @@ protected:
 
 TEST_F(ResourcePreloadTest, CachesEachPathThatLoadsOnePerFrameAndEndsComplete) {
     // Tile, Missing, "", TileAtlasSheet, Tile again, Effect.
-    QXResourcePreload::SetAtlasType(&QXAssetType::Of<eng::TextAsset>());
+    QXResourcePreload::SetAtlasLoader(
+        [](std::string_view path) { return QXAssetType::Of<eng::TextAsset>().LoadFromEngine(path); });
     ASSERT_TRUE(QXResourcePreload::Prepare());
     EXPECT_EQ(QXResourceCacheInitializer::GetTotalResourceInitCount(), 6);
     EXPECT_EQ(QXResourceCacheInitializer::GetCurrResourceInitCount(), 0);

@@ -177,6 +177,10 @@ TEST_F(ObjectUtilsTest, TransformHelpers) {
     EXPECT_FLOAT_EQ(world.x, 3.0f);
     EXPECT_FLOAT_EQ(world.y, 3.0f);
     EXPECT_FLOAT_EQ(world.z, 3.0f);
+    // A flattened parent cannot be undone from below: that axis stays finite.
+    m_Root->GetTransform().SetLocalScale({0.0f, 4.0f, 1.0f});
+    QXTransform::SetWorldScale(&m_A->GetTransform(), 2.0f);
+    EXPECT_EQ(m_A->GetTransform().LocalScale(), glm::vec3(1.0f, 0.5f, 2.0f));
 
     m_B->GetTransform().SetLocalPosition({4, 5, 6});
     eng::Object* loose = eng::Object::Create("loose");

@@ -1,4 +1,5 @@
 #include "app/single/SGT.h"
+#include "engine/io/Paths.h"
 #include "tests/app_support/AppTest.h"
 
 #include <string>
@@ -109,6 +110,24 @@ TEST_F(SGTTest, CreateAtPlacesTheHeldObject) {
     const glm::quat world = object->GetTransform().Rotation();
     EXPECT_NEAR(glm::dot(world, rotation), 1.0f, 1e-5f);
     EXPECT_EQ(Held::CreateAt(nullptr, "none", {}, {}), Held::Instance());
+}
+
+TEST_F(SGTTest, CreateFromResourceClonesTheTemplateOnce) {
+    const auto oldAssets = eng::Paths::AssetsDir();
+    eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");
+    EXPECT_EQ(Held::CreateFromResource("Prefab/Test/Missing", "Nothing"), nullptr);
+    Services::HeldComponent* held = Held::CreateFromResourceAt("Prefab/Test/Service", "Service",
+                                                               {0.0f, 5.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(held, nullptr);
+    eng::Object& object = held->GetObject();
+    EXPECT_EQ(object.Name(), "Service");
+    EXPECT_TRUE(object.KeepAcrossScenes());
+    EXPECT_NE(object.GetTransform().Find("Part"), nullptr);
+    EXPECT_EQ(object.GetTransform().LocalPosition().y, 5.0f);
+    // Held already: no second clone.
+    EXPECT_EQ(Held::CreateFromResource("Prefab/Test/Service", "Second"), held);
+    EXPECT_EQ(eng::Object::Find("Second"), nullptr);
+    eng::Paths::SetAssetsDir(oldAssets);
 }
 
 } // namespace
