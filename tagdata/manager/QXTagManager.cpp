@@ -466,6 +466,14 @@ bool QXTagManager::ExportCategoryText(std::string_view name, const std::filesyst
     return true;
 }
 
+bool QXTagManager::SaveRootText(const std::filesystem::path& path) {
+    return m_Root && QXTagTextWriter().WriteRootFile(m_Root.get(), path, 0);
+}
+
+bool QXTagManager::SaveStringTableText(const std::filesystem::path& path) {
+    return QXTagTextWriter().WriteStringTableFile(GetStringManager(), path);
+}
+
 void QXTagManager::RebuildStageMap() {
     const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
     QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance();

@@ -73,6 +73,8 @@ public:
     bool SaveBinary(const std::filesystem::path& path);
     bool SaveText(const std::filesystem::path& path);
     bool ExportCategoryText(std::string_view name, const std::filesystem::path& path);
+    bool SaveRootText(const std::filesystem::path& path);
+    bool SaveStringTableText(const std::filesystem::path& path);
     void RebuildStageMap();
     void RaiseUidMaximum(uint8_t userId, uint32_t number);
     uint32_t NewUid(uint8_t userId);

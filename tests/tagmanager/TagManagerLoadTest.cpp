@@ -241,3 +241,25 @@ TEST_F(TagManagerFixture, TextFormReadsEverythingAtOnceAndSkipsAMissingCategoryF
     EXPECT_NE(SGT<QXSoundCategory>::Instance(), nullptr);
     EXPECT_TRUE(Logged("TagRoot_ShopCategory.txt"));
 }
+
+TEST_F(TagManagerFixture, TextSaveWritesASetThatLoadsBackTheSame) {
+    Manager().LoadTextDataFrom(QXTagManager::TextRootPath, TranslateType::ENG, true, 0);
+    const std::string fields = Render(*Manager().GetCategory("FieldCategory"));
+    // An editor load knows the highest record number per editor user.
+    ASSERT_EQ(Manager().UidMaxima().count(1), 1u);
+    EXPECT_GE(Manager().UidMaxima().at(1), 26625u >> 8);
+    const auto saved = m_Generated / "assets/Exteral Resources/Tag/TagRoot.txt";
+    std::filesystem::create_directories(saved.parent_path());
+    ASSERT_TRUE(Manager().SaveText(saved));
+    ASSERT_TRUE(Manager().ExportCategoryText("FieldCategory", m_Generated / "Field.txt"));
+    EXPECT_FALSE(Manager().ExportCategoryText("NoSuchCategory", m_Generated / "None.txt"));
+    EXPECT_EQ(QXTagFiles::ReadAll(m_Generated / "Field.txt"),
+              QXTagFiles::ReadAll(saved.parent_path() / "TagRoot_FieldCategory.txt"));
+    Manager().Clear();
+
+    eng::Paths::SetAssetsDir(m_Generated / "assets");
+    Manager().LoadTextDataFrom(QXTagManager::TextRootPath, TranslateType::ENG, true, 0);
+    EXPECT_EQ(Manager().Root()->GetCategoryCount(), 18);
+    EXPECT_EQ(Render(*Manager().GetCategory("FieldCategory")), fields);
+    EXPECT_EQ(HintName(), "Hint");
+}
