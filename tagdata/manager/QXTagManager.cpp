@@ -440,6 +440,12 @@ bool QXTagManager::SaveBinary(const std::filesystem::path& path) {
     if (!m_Root) {
         return false;
     }
+    // Only an editor load holds every language; a set saved from a game load
+    // would ship without its string table.
+    if (!m_Root->StringManager()->IsEditorMode()) {
+        eng::Log::Error("the binary save needs a data set loaded in editor mode");
+        return false;
+    }
     RebuildStageMap();
     if (QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance()) {
         stages->SaveAllStageFiles();

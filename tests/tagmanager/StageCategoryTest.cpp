@@ -139,3 +139,12 @@ TEST_F(TagManagerFixture, DeletingAStageFileMatchesItsUidExactly) {
     Stages().DeleteAllStageFiles();
     EXPECT_TRUE(std::filesystem::is_empty(StageFile(0).parent_path()));
 }
+
+TEST_F(TagManagerFixture, BinarySaveOfAGameLoadIsRefusedBeforeAnyFileIsWritten) {
+    EXPECT_FALSE(Manager().SaveBinary(m_Generated / "out/TagRoot.bytes"));
+    BootText();
+    EXPECT_FALSE(Manager().SaveBinary(m_Generated / "out/TagRoot.bytes"));
+    EXPECT_FALSE(std::filesystem::exists(m_Generated / "out"));
+    EXPECT_FALSE(std::filesystem::exists(StageFile(0).parent_path()));
+    EXPECT_EQ(Stages().Datas.Size(), 4u);
+}

@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tagc <assets folder> <generated resources folder>\n";
         return 2;
     }
+    // The manager unbinds the tables when it goes; that must happen before the
+    // holders themselves are torn down at exit.
+    struct Release {
+        ~Release() { Module::SGT<QXTag::QXTagManager>::Clear(); }
+    } release;
     try {
         const std::filesystem::path generated = argv[2];
         eng::Paths::SetAssetsDir(argv[1]);
@@ -59,7 +64,6 @@ int main(int argc, char** argv) {
         CheckComplete(*manager);
         binaryRoot += ".bytes";
         manager->SaveBinary(binaryRoot);
-        Module::SGT<QXTag::QXTagManager>::Clear();
     } catch (const std::exception& error) {
         std::cerr << "tagc: " << error.what() << "\n";
         return 1;
