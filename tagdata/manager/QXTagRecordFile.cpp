@@ -19,6 +19,15 @@ void QXTagRecordFile::Write(QXTagBinaryWriter& writer, const std::filesystem::pa
     QXTagFiles::WriteAll(path, bytes.Bytes());
 }
 
+void QXTagRecordFile::ReadBytes(std::string_view bytes, std::string source, QXTagData& record,
+                                QXStringManager* strings) {
+    QXByteReader reader(bytes, std::move(source));
+    QXTagBinaryReader tags;
+    tags.SetStringManager(strings);
+    tags.ReadClassHeader(reader);
+    tags.ReadObject(reader, record);
+}
+
 bool QXTagRecordFile::Read(std::string_view resource, QXTagData& record, QXStringManager* strings) {
     const auto asset = QXTagAssets::Load(resource);
     if (!asset) {
@@ -29,11 +38,7 @@ bool QXTagRecordFile::Read(std::string_view resource, QXTagData& record, QXStrin
         ~Unload() { QXTagAssets::Release(Name); }
     } unload{resource};
     try {
-        QXByteReader bytes(asset->Text(), std::string(resource));
-        QXTagBinaryReader reader;
-        reader.SetStringManager(strings);
-        reader.ReadClassHeader(bytes);
-        reader.ReadObject(bytes, record);
+        ReadBytes(asset->Text(), std::string(resource), record, strings);
     } catch (const std::exception& error) {
         eng::Log::Error(error.what());
         throw;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace QXTag {
@@ -20,6 +21,9 @@ public:
     // Reads the resource into the record; none when the resource is missing. A
     // damaged file throws the reader's error.
     static bool Read(std::string_view resource, QXTagData& record, QXStringManager* strings);
+    // The same over bytes at hand; the source names them in errors.
+    static void ReadBytes(std::string_view bytes, std::string source, QXTagData& record,
+                          QXStringManager* strings);
 };
 
 } // namespace QXTag
