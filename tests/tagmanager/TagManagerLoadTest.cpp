@@ -23,6 +23,7 @@
 #include "screens/tutorial/data/QXTutorialCategory.h"
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagFormatError.h"
+#include "tagdata/manager/QXTagCategoryBundle.h"
 
 #include <functional>
 #include <map>
@@ -262,4 +263,45 @@ TEST_F(TagManagerFixture, TextSaveWritesASetThatLoadsBackTheSame) {
     EXPECT_EQ(Manager().Root()->GetCategoryCount(), 18);
     EXPECT_EQ(Render(*Manager().GetCategory("FieldCategory")), fields);
     EXPECT_EQ(HintName(), "Hint");
+}
+
+TEST_F(TagManagerFixture, CategoryOfAnUnregisteredClassIsNotAddedAndTheLoadGoesOn) {
+    const auto copy = m_Generated / "assets";
+    std::filesystem::copy(std::filesystem::path(VORLA_TEST_DIR) / "data", copy,
+                          std::filesystem::copy_options::recursive);
+    const auto tag = copy / "Exteral Resources/Tag";
+    std::string root = QXTagFiles::ReadAll(tag / "TagRoot.txt");
+    root.replace(root.find("\"CategoryCount\":18"), 18, "\"CategoryCount\":19");
+    root.replace(root.find("\"StageCategory\""), 15, "\"ActorCategory\"\n\t\t\"StageCategory\"");
+    QXTagFiles::WriteAll(tag / "TagRoot.txt", root);
+    QXTagFiles::WriteAll(tag / "TagRoot_ActorCategory.txt",
+                         "<CategoryOptionData:ActorCategory$1.0$QXActorCategory>\n{\n}\n"
+                         "<ActorCategory$QXActorCategory$$>\n{\n}\n");
+    eng::Paths::SetAssetsDir(copy);
+    BootText();
+    EXPECT_EQ(Manager().Root()->GetCategoryCount(), 18);
+    EXPECT_EQ(Manager().GetCategory("ActorCategory"), nullptr);
+    for (const Holder& holder : Holders()) {
+        EXPECT_NE(holder.Instance(), nullptr) << holder.Name;
+    }
+}
+
+TEST_F(TagManagerFixture, CategoryBundleReadsEveryStoredFileAndNamesEachCategory) {
+    SaveBinarySet();
+    BootBinary(TranslateType::ENG);
+    QXTagCategoryBundle bundle;
+    const std::string items = QXTagFiles::ReadAll(BinaryFile("TagRoot_ItemCategory"));
+    const std::string shops = QXTagFiles::ReadAll(BinaryFile("TagRoot_ShopCategory"));
+    bundle.AddBytes("ItemCategory", items);
+    bundle.AddBytes("ShopCategory", shops);
+    EXPECT_EQ(bundle.TotalLength(), items.size() + shops.size());
+    EXPECT_FALSE(bundle.IsEnd());
+    std::vector<std::string> named;
+    bundle.Initialize(0, Manager().GetStringManager(),
+                      [&](const std::string& name) { named.push_back(name); });
+    bundle.ParseAll();
+    EXPECT_TRUE(bundle.IsEnd());
+    EXPECT_EQ(named, (std::vector<std::string>{"ItemCategory", "ShopCategory"}));
+    ASSERT_EQ(bundle.GetCategories().size(), 2u);
+    EXPECT_EQ(static_cast<QXItemCategory&>(*bundle.GetCategories()[0]).Datas.Find(7681)->Name, "Hint");
 }
