@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/Files.h"
+#include "engine/resources/Resources.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -74,6 +75,13 @@ std::unique_ptr<AudioClip> AudioClip::FromMemory(const void* bytes, size_t size,
         clip->m_Length = 0.0f;
     }
     return clip;
+}
+
+void AudioClip::RegisterLoader() {
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
+                                         [](const std::filesystem::path& file, std::string& error) {
+                                             return std::shared_ptr<AudioClip>(FromFile(file, error));
+                                         });
 }
 
 AudioClip::~AudioClip() {

@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<AudioClip> FromFile(const std::filesystem::path& file, std::string& error);
     static std::unique_ptr<AudioClip> FromMemory(const void* bytes, size_t size, std::string name,
                                                  std::string& error);
+    // Teaches eng::Resources to load clips (".wav", ".ogg") by path.
+    static void RegisterLoader();
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -2,6 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Fields.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <glm/geometric.hpp>
@@ -19,10 +24,47 @@ AudioSource::~AudioSource() {
     AudioSystem::Get().Unregister(this);
 }
 
-void AudioSource::SetClip(AudioClip* clip) {
+void AudioSource::Describe(Fields& f) {
+    f("m_Clip", m_ClipPath);
+    f("m_PlayOnAwake", m_PlayOnAwake);
+    f("m_Volume", m_Volume);
+    f("m_Pitch", m_Pitch);
+    f("m_Loop", m_Loop);
+    f("m_Mute", m_Mute);
+    f("m_Priority", m_Priority);
+    f("m_SpatialBlend", m_SpatialBlend);
+    f("m_MinDistance", m_MinDistance);
+    f("m_MaxDistance", m_MaxDistance);
+}
+
+void AudioSource::Awake() {
+    m_Volume = std::clamp(m_Volume, 0.0f, 1.0f);
+    if (!m_ClipPath.empty() && !m_Clip) {
+        m_Clip = Resources::Load<AudioClip>(m_ClipPath);
+        if (!m_Clip) {
+            std::string line = GetObject().Name();
+            line += ": no sound \"";
+            line += m_ClipPath;
+            line += "\"";
+            Log::Warning(line);
+        }
+    }
+}
+
+void AudioSource::OnEnable() {
+    if (m_PlayOnAwake) {
+        Play();
+    }
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip != m_Clip) {
         Stop();
-        m_Clip = clip;
+        m_Clip = std::move(clip);
     }
 }
 
@@ -42,7 +84,7 @@ float AudioSource::EffectiveVolume(float scale) const {
     }
     float gain = 1.0f;
     if (m_SpatialBlend > 0.0f) {
-        const float d = glm::distance(m_Position, AudioSystem::Get().ListenerPosition());
+        const float d = glm::distance(GetTransform().Position(), AudioSystem::Get().ListenerPosition());
         float fade = 1.0f;
         if (d >= m_MaxDistance) {
             fade = 0.0f;
@@ -84,7 +126,7 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (clip == nullptr) {
         return;
     }
@@ -93,6 +135,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     Shot shot;
     shot.m_Left = clip->Length() / std::max(m_Pitch, 0.1f);
     shot.m_Scale = volumeScale;
+    shot.m_Clip = clip;
     if (Mix_Chunk* chunk = clip->ChunkAt(m_Pitch); chunk != nullptr) {
         const int channel = system.FreeChannel();
         if (channel >= 0) {
@@ -102,7 +145,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
             }
         }
     }
-    m_Shots.push_back(shot);
+    m_Shots.push_back(std::move(shot));
 }
 
 void AudioSource::ReleaseChannels() {
@@ -149,6 +192,10 @@ void AudioSource::Advance(float seconds) {
     for (auto it = m_Shots.begin(); it != m_Shots.end();) {
         it->m_Left -= seconds;
         if (it->m_Left <= 0.0f) {
+            // Halted before its clip may be freed: the mixer must not read released samples.
+            if (it->m_Channel >= 0) {
+                Mix_HaltChannel(it->m_Channel);
+            }
             it = m_Shots.erase(it);
         } else {
             ++it;

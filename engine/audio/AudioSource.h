@@ -1,26 +1,36 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include "engine/core/Component.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
 
 class AudioClip;
 
-// One playing voice: a clip with volume, pitch, loop and mute, played in 2D or
-// placed in the world and faded by its distance to the listener. Its clock
-// runs on the frames' real time, so IsPlaying and Time behave the same with
-// or without an audio device.
-class AudioSource {
+// One playing voice on an object: a clip with volume, pitch, loop and mute,
+// played in 2D or at the object's position and faded by its distance to the
+// listener. Its clock runs on the frames' real time, so IsPlaying and Time
+// behave the same with or without an audio device. A source keeps the clips
+// it plays alive until they end.
+class AudioSource : public Component {
 public:
     AudioSource();
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
-    AudioClip* Clip() const { return m_Clip; }
-    void SetClip(AudioClip* clip);
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    AudioClip* Clip() const { return m_Clip.get(); }
+    void SetClip(std::shared_ptr<AudioClip> clip);
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
     float Volume() const { return m_Volume; }
     void SetVolume(float volume);
     float Pitch() const { return m_Pitch; }
@@ -38,13 +48,10 @@ public:
     void SetMinDistance(float distance) { m_MinDistance = distance; }
     float MaxDistance() const { return m_MaxDistance; }
     void SetMaxDistance(float distance) { m_MaxDistance = distance; }
-    const glm::vec3& Position() const { return m_Position; }
-    void SetPosition(const glm::vec3& position) { m_Position = position; }
-
     void Play();
     // Plays a clip once on top of whatever the source plays; it does not change
     // the source's clip or clock.
-    void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
     void Stop();
     void Pause();
     void UnPause();
@@ -62,7 +69,9 @@ private:
     void ApplyVolume();
     void ReleaseChannels();
 
-    AudioClip* m_Clip = nullptr;
+    std::string m_ClipPath;
+    bool m_PlayOnAwake = false;
+    std::shared_ptr<AudioClip> m_Clip;
     float m_Volume = 1.0f;
     float m_Pitch = 1.0f;
     bool m_Loop = false;
@@ -71,13 +80,13 @@ private:
     float m_SpatialBlend = 0.0f;
     float m_MinDistance = 1.0f;
     float m_MaxDistance = 500.0f;
-    glm::vec3 m_Position{0.0f};
 
     bool m_Playing = false;
     bool m_Paused = false;
     float m_Time = 0.0f;
     int m_Channel = -1;
     struct Shot {
+        std::shared_ptr<AudioClip> m_Clip;
         int m_Channel = -1;
         float m_Left = 0.0f;
         float m_Scale = 1.0f;

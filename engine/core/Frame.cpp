@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -23,6 +24,7 @@ void Step(double unscaledDeltaSeconds) {
     Time::Advance(unscaledDeltaSeconds);
     tasks.BeginFrame(Time::FrameCount());
     Resources::CompletePending();
+    Scenes::Update();
     world.RunStarts();
     world.RunUpdates();
     tasks.ResumeFrameWaits();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/time/Time.h"
 
@@ -381,6 +382,7 @@ void World::Reset() {
     Time::Reset();
     TaskScheduler::Get().Clear();
     Resources::Reset();
+    Scenes::Reset();
 }
 
 } // namespace eng

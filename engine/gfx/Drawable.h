@@ -11,6 +11,8 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void Submit(SpriteBatch& batch) = 0;
+    // The layer a camera's culling mask selects by.
+    virtual int DrawLayer() const = 0;
 };
 
 } // namespace eng

@@ -51,6 +51,9 @@ public:
     // replaces the material's own `_MainTex`; texture units start at 0.
     void Apply(const Texture* mainTexture) const;
 
+    // Keeps a texture (or anything the values point at) alive as long as the material.
+    void Retain(std::shared_ptr<const void> resource) { m_Retained.push_back(std::move(resource)); }
+
     static constexpr std::string_view kMainTex = "_MainTex";
     static constexpr std::string_view kColor = "_Color";
     static constexpr int kDefaultRenderQueue = 3000;
@@ -74,6 +77,7 @@ private:
     std::string m_Name;
     int m_RenderQueue = kDefaultRenderQueue;
     std::vector<Property> m_Properties;
+    std::vector<std::shared_ptr<const void>> m_Retained;
 };
 
 } // namespace eng

@@ -95,7 +95,7 @@ std::unique_ptr<Material> MaterialFile::Parse(std::string_view json, std::string
             if (!value.is_object()) {
                 return fail("textures." + prop, "must be an object");
             }
-            Texture* texture = nullptr;
+            std::shared_ptr<Texture> texture;
             if (const auto path = value.find("texture"); path != value.end()) {
                 if (!path->is_string()) {
                     return fail("textures." + prop + ".texture", "must be a resource path");
@@ -106,7 +106,8 @@ std::unique_ptr<Material> MaterialFile::Parse(std::string_view json, std::string
                                 "no texture \"" + path->get<std::string>() + "\"");
                 }
             }
-            material->SetTexture(prop, texture);
+            material->SetTexture(prop, texture.get());
+            material->Retain(texture);
             glm::vec4 v(0.0f);
             if (const auto offset = value.find("offset"); offset != value.end()) {
                 if (!ReadNumbers(*offset, 2, v)) {

@@ -20,7 +20,7 @@ class Texture;
 //                                 "scale": [1, 1], "wrap": "repeat" } } }
 class MaterialFile {
 public:
-    using TextureLookup = std::function<Texture*(std::string_view path)>;
+    using TextureLookup = std::function<std::shared_ptr<Texture>(std::string_view path)>;
 
     // On failure `error` names the file and the entry that is wrong.
     static std::unique_ptr<Material> Parse(std::string_view json, std::string_view fileName, std::string name,

@@ -1,6 +1,9 @@
 #include "engine/gfx/Renderer.h"
 
+#include "engine/core/Camera.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/GfxLoaders.h"
+#include "engine/resources/Resources.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,23 +25,25 @@ std::vector<Drawable*>& Drawables() {
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& shaderDir,
-                                           const std::filesystem::path& resourceDir, std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& shaderDir, std::string& error) {
     if (CurrentRenderer() != nullptr) {
         error = "a renderer already exists";
         return nullptr;
     }
     std::unique_ptr<Renderer> renderer(new Renderer());
     renderer->m_Shaders = std::make_unique<ShaderLibrary>(shaderDir);
-    renderer->m_Assets = std::make_unique<GfxAssets>(resourceDir, *renderer->m_Shaders);
     if (!renderer->m_Batch.Init(*renderer->m_Shaders, error)) {
         return nullptr;
     }
     CurrentRenderer() = renderer.get();
+    GfxLoaders::Register();
     return renderer;
 }
 
 Renderer::~Renderer() {
+    // Cached textures and materials live in this renderer's GL context and
+    // cannot outlive it.
+    Resources::Reset();
     if (CurrentRenderer() == this) {
         CurrentRenderer() = nullptr;
     }
@@ -59,24 +64,59 @@ void Renderer::Unregister(Drawable* drawable) {
     std::erase(Drawables(), drawable);
 }
 
-void Renderer::SetViewProjection(const glm::mat4& viewProjection) {
-    m_ViewProjection = viewProjection;
-    m_HasView = true;
-}
-
 void Renderer::Render(int width, int height, float time) {
-    glViewport(0, 0, width, height);
-    glClearColor(m_Clear.r, m_Clear.g, m_Clear.b, m_Clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const float w = float(width) * 0.5f;
-    const float h = float(height) * 0.5f;
-    m_Batch.Begin(m_HasView ? m_ViewProjection : glm::ortho(-w, w, -h, h), time);
-    // Indexing, not iterators: a drawable may register another while submitting.
     auto& list = Drawables();
-    for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->Submit(m_Batch);
+    // Sprites lie in planes a camera may stand in; clamping depth keeps them
+    // from being cut by the near plane.
+    glEnable(GL_DEPTH_CLAMP);
+    const auto& cameras = Camera::All();
+    if (cameras.empty()) {
+        glViewport(0, 0, width, height);
+        glClearColor(m_Clear.r, m_Clear.g, m_Clear.b, m_Clear.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const float w = float(width) * 0.5f;
+        const float h = float(height) * 0.5f;
+        m_Batch.Begin(glm::ortho(-w, w, -h, h), time);
+        // Indexing, not iterators: a drawable may register another while submitting.
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i]->Submit(m_Batch);
+        }
+        m_Batch.End();
+        m_DrawCalls = m_Batch.DrawCalls();
+        return;
     }
-    m_Batch.End();
+    int drawCalls = 0;
+    for (const Camera* camera : cameras) {
+        const Rect r = camera->PixelRect();
+        const int x = static_cast<int>(r.x);
+        const int y = static_cast<int>(r.y);
+        const int w = static_cast<int>(r.width);
+        const int h = static_cast<int>(r.height);
+        if (w <= 0 || h <= 0) {
+            continue;
+        }
+        glViewport(x, y, w, h);
+        if (camera->ClearsColor()) {
+            const glm::vec4& c = camera->BackgroundColor();
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        m_Batch.Begin(camera->ProjectionMatrix() * camera->ViewMatrix(), time);
+        const int mask = camera->CullingMask();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int layer = list[i]->DrawLayer();
+            if (layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0) {
+                list[i]->Submit(m_Batch);
+            }
+        }
+        m_Batch.End();
+        drawCalls += m_Batch.DrawCalls();
+    }
+    m_DrawCalls = drawCalls;
+    glViewport(0, 0, width, height);
 }
 
 } // namespace eng

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/ShaderLibrary.h"
 #include "engine/gfx/SpriteBatch.h"
 #include "engine/gfx/text/FontLibrary.h"
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 #include <filesystem>
@@ -22,8 +20,8 @@ class Drawable;
 // drawables reach it through Current().
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> Create(const std::filesystem::path& shaderDir,
-                                            const std::filesystem::path& resourceDir, std::string& error);
+    // Also registers the texture and material loaders with eng::Resources.
+    static std::unique_ptr<Renderer> Create(const std::filesystem::path& shaderDir, std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -34,29 +32,27 @@ public:
     static void Register(Drawable* drawable);
     static void Unregister(Drawable* drawable);
 
-    // World units map to pixels with the origin at the screen's centre unless a
-    // camera's view-projection is set.
+    // Every enabled camera draws, lowest depth first, the drawables of the
+    // layers in its culling mask. Without a camera, world units are pixels with
+    // the origin at the screen's centre.
     void Render(int width, int height, float time);
-    void SetViewProjection(const glm::mat4& viewProjection);
-    void ClearViewProjection() { m_HasView = false; }
+    // The clear colour of a frame without cameras.
     void SetClearColor(const glm::vec4& color) { m_Clear = color; }
 
     ShaderLibrary& Shaders() { return *m_Shaders; }
     SpriteBatch& Batch() { return m_Batch; }
     FontLibrary& Fonts() { return m_Fonts; }
-    GfxAssets& Assets() { return *m_Assets; }
-    int DrawCalls() const { return m_Batch.DrawCalls(); }
+    // Draw calls of the last frame over all cameras.
+    int DrawCalls() const { return m_DrawCalls; }
 
 private:
     Renderer() = default;
 
     std::unique_ptr<ShaderLibrary> m_Shaders;
-    std::unique_ptr<GfxAssets> m_Assets;
     SpriteBatch m_Batch;
     FontLibrary m_Fonts;
-    glm::mat4 m_ViewProjection{1.0f};
-    bool m_HasView = false;
     glm::vec4 m_Clear{0.0f, 0.0f, 0.0f, 1.0f};
+    int m_DrawCalls = 0;
 };
 
 } // namespace eng

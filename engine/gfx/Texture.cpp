@@ -44,7 +44,8 @@ std::unique_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 }
 
 Texture::~Texture() {
-    if (m_Id != 0) {
+    // Without its context (after the window is gone) the GL name is gone too.
+    if (m_Id != 0 && SDL_GL_GetCurrentContext() != nullptr) {
         glDeleteTextures(1, &m_Id);
     }
 }

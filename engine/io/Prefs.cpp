@@ -64,8 +64,12 @@ Store& Loaded() {
     const std::filesystem::path path = Prefs::FilePath();
     std::error_code ec;
     std::filesystem::remove(Files::TempPathFor(path), ec);
+    if (!std::filesystem::exists(path, ec)) {
+        return store;
+    }
     const std::optional<std::string> text = Files::ReadAll(path);
     if (!text) {
+        MoveAside(path);
         return store;
     }
     if (std::optional<Prefs::Entries> entries = Prefs::Parse(*text)) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,21 @@ bool Malformed(const std::filesystem::path& path, const char* why) {
     line += "; keeping the current values";
     eng::Log::Error(line);
     return false;
+}
+
+std::optional<std::int32_t> ToInt32(const nlohmann::json& value) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto wide = value.get<std::uint64_t>();
+        return wide <= static_cast<std::uint64_t>(kMax) ? std::optional(static_cast<std::int32_t>(wide))
+                                                        : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto wide = value.get<std::int64_t>();
+        return wide >= kMin && wide <= kMax ? std::optional(static_cast<std::int32_t>(wide)) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -67,14 +83,11 @@ bool QXKey::LoadSettings(const std::filesystem::path& path) {
     }
     Settings next = TheSettings();
     if (const auto it = json.find("LocalFileKey"); it != json.end()) {
-        if (!it->is_number_integer() || it->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-            it->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max() ||
-            (it->is_number_unsigned() &&
-             it->get<std::uint64_t>() >
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))) {
+        const std::optional<std::int32_t> key = ToInt32(*it);
+        if (!key) {
             return Malformed(path, "LocalFileKey is not a 32-bit integer");
         }
-        next.m_LocalFileKey = static_cast<std::int32_t>(it->get<std::int64_t>());
+        next.m_LocalFileKey = *key;
     }
     for (const auto& [key, field] : {std::pair{"CloudAccountFileKey", &Settings::m_CloudAccountFileKey},
                                      std::pair{"CloudPurchaseFileKey", &Settings::m_CloudPurchaseFileKey}}) {

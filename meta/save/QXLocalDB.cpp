@@ -127,8 +127,17 @@ void QXLocalDB::Transform(std::string& bytes, std::int32_t fileKey) {
 }
 
 std::optional<std::string> QXLocalDB::ReadBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return std::nullopt;
+    }
     std::optional<std::string> bytes = eng::Files::ReadAll(path);
-    if (!bytes || bytes->empty()) {
+    if (!bytes) {
+        // There but unreadable: the fresh record's write would replace it, so keep it aside.
+        MoveAside(path);
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
         return std::nullopt;
     }
     return bytes;

@@ -89,7 +89,7 @@ public:
         return QXSaveJson::FromJson<T>(text);
     }
 
-    // Nothing for a missing or empty file; a file that does not decode is moved aside.
+    // Nothing for a missing or empty file; a file that cannot be read or decoded is moved aside.
     template <typename T>
     static std::optional<T> ReadSaveFile(const std::filesystem::path& path, std::int32_t fileKey) {
         const std::optional<std::string> bytes = ReadBytes(path);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +148,15 @@ std::string QXSystemInfo::GetDeviceModel() {
     model += ' ';
     model += name.machine;
     return model;
+}
+
+int QXSystemInfo::GetSystemMemorySize() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return 0;
+    }
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
 bool QXSystemInfo::IsDebugBuild() {

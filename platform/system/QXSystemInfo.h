@@ -96,6 +96,8 @@ public:
     static std::string GetApplicationVersion();
     static std::string GetInstallModeName();
     static std::string GetDeviceModel();
+    // Physical memory in megabytes; 0 when the system does not say.
+    static int GetSystemMemorySize();
     static bool IsEditor() { return false; }
     static bool IsDebugBuild();
     static int GetReferenceWidth() { return ReferenceWidth; }

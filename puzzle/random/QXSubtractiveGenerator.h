@@ -5,8 +5,8 @@
 
 // The subtractive lagged generator behind every stage layout. Layouts must come
 // out identical on every device and build, so the arithmetic is fixed to 32-bit
-// two's complement: large seeds wrap during seeding, and wrapping is what the
-// stored seeds of existing progress records were drawn with.
+// two's complement: seeds of large magnitude wrap during seeding, the same way
+// everywhere, instead of overflowing.
 class QXSubtractiveGenerator {
 public:
     explicit QXSubtractiveGenerator(std::int32_t seed);

@@ -47,12 +47,12 @@ uint32_t QXByteReader::ReadLengthPrefix() {
     Fail("text length prefix longer than 5 bytes");
 }
 
-std::string QXByteReader::ReadString() {
+std::string_view QXByteReader::ReadStringView() {
     const uint32_t length = ReadLengthPrefix();
     if (length > Remaining()) {
         Fail("text length " + std::to_string(length) + " beyond the end of data");
     }
-    return std::string(Take(length), length);
+    return std::string_view(Take(length), length);
 }
 
 int32_t QXByteReader::ReadCount(size_t minBytesPerItem) {

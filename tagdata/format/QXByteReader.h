@@ -21,7 +21,9 @@ public:
     float ReadFloat();
     double ReadDouble();
     bool ReadBool() { return Take(1)[0] != 0; }
-    std::string ReadString();
+    std::string ReadString() { return std::string(ReadStringView()); }
+    // A view into the reader's bytes, valid while they are.
+    std::string_view ReadStringView();
 
     // A count read before a block of `minBytesPerItem`-byte items: one the
     // remaining bytes cannot hold is a fault, so nothing is sized from it.

@@ -189,24 +189,37 @@ void QXTagBinaryReader::ReadMember(QXByteReader& reader, QXTagData& record, cons
         return;
     }
     case TagType::Class: {
-        const auto header = ReadClassHeader(reader);
-        auto value = ReadRecord(reader, header.second);
+        std::string_view typeName;
+        auto value = ReadRecord(reader, FindHeaderType(reader, typeName));
         if (value) {
             member.SetRecord(record, std::move(value));
         }
         return;
     }
     default:
-        member.SetValue(record, ReadValue(member.GetTagType(), reader));
+        if (!member.ReadBinary(record, reader)) {
+            member.SetValue(record, ReadValue(member.GetTagType(), reader));
+        }
         return;
     }
 }
 
-std::unique_ptr<QXTagData> QXTagBinaryReader::ReadRecord(QXByteReader& reader, const std::string& typeName) {
-    auto value = CreateRecord(typeName);
-    if (value) {
-        ReadObject(reader, *value);
+const QXTagTypeInfo* QXTagBinaryReader::FindHeaderType(QXByteReader& reader, std::string_view& typeName) {
+    reader.ReadStringView();
+    typeName = reader.ReadStringView();
+    if (!m_LastType || typeName != m_LastTypeName) {
+        m_LastType = QXTagDataTypeManager::FindType(typeName);
+        m_LastTypeName = typeName;
     }
+    return m_LastType;
+}
+
+std::unique_ptr<QXTagData> QXTagBinaryReader::ReadRecord(QXByteReader& reader, const QXTagTypeInfo* type) {
+    if (!type || type->TypeKind != QXTagTypeInfo::Kind::Record) {
+        return nullptr;
+    }
+    auto value = type->Class->Create();
+    ReadObject(reader, *value);
     return value;
 }
 
@@ -215,13 +228,15 @@ void QXTagBinaryReader::ReadRecordList(QXByteReader& reader, QXTagData& record, 
     member.Clear(record);
     member.Reserve(record, static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const auto header = ReadClassHeader(reader);
-        if (!QXTagDataTypeManager::FindType(header.second)) {
-            reader.Fail("list element of unknown class \"" + header.second + "\"");
+        std::string_view typeName;
+        const QXTagTypeInfo* type = FindHeaderType(reader, typeName);
+        if (!type) {
+            reader.Fail("list element of unknown class \"" + std::string(typeName) + "\"");
         }
-        auto element = ReadRecord(reader, header.second);
+        auto element = ReadRecord(reader, type);
         if (element && member.AppendRecord(record, std::move(element)) != QXMetaData::AddResult::Added) {
-            reader.Fail("list element of class \"" + header.second + "\" does not fit list " + member.Name());
+            reader.Fail("list element of class \"" + std::string(typeName) + "\" does not fit list " +
+                        member.Name());
         }
     }
 }
@@ -248,8 +263,8 @@ void QXTagBinaryReader::ReadMap(QXByteReader& reader, QXTagData& record, const Q
     member.Reserve(record, static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         QXTagValue key = ReadValue(keyTag, reader);
-        const auto header = ReadClassHeader(reader);
-        auto value = ReadRecord(reader, header.second);
+        std::string_view typeName;
+        auto value = ReadRecord(reader, FindHeaderType(reader, typeName));
         if (!value) {
             continue;
         }
@@ -258,7 +273,8 @@ void QXTagBinaryReader::ReadMap(QXByteReader& reader, QXTagData& record, const Q
             reader.Fail("map " + member.Name() + " holds the key " + QXTagParserUtils::FormatValue(key) +
                         " twice");
         case QXMetaData::AddResult::Rejected:
-            reader.Fail("map value of class \"" + header.second + "\" does not fit map " + member.Name());
+            reader.Fail("map value of class \"" + std::string(typeName) + "\" does not fit map " +
+                        member.Name());
         default:
             break;
         }

@@ -3,6 +3,7 @@
 #include "tagdata/core/QXTagRootData.h"
 #include "tagdata/core/QXTagValue.h"
 #include "tagdata/format/QXByteReader.h"
+#include "tagdata/format/QXTagReader.h"
 #include "tagdata/meta/QXMetaClassData.h"
 
 #include <filesystem>
@@ -14,13 +15,13 @@ namespace QXTag {
 
 // Reads the binary form. Works on bytes the caller has loaded; a fault ends the
 // read with QXTagFormatError naming the source and the byte offset.
-class QXTagBinaryReader {
+class QXTagBinaryReader : public QXTagReader {
 public:
     QXTagBinaryReader();
 
     // The whole set from disk: root, its "_S" string table and each category file.
     std::unique_ptr<QXTagRootData> ReadRootFile(const std::filesystem::path& path, TranslateType language,
-                                                bool editorMode, uint8_t userId);
+                                                bool editorMode, uint8_t userId) override;
 
     std::unique_ptr<QXTagRootData> ReadRoot(QXByteReader& reader, TranslateType language, uint8_t userId);
     bool ReadStringTable(QXStringManager& stringManager, QXByteReader& reader);
@@ -31,7 +32,7 @@ public:
     void ReadObject(QXByteReader& reader, QXTagData& record);
     QXTagValue ReadValue(TagType type, QXByteReader& reader);
 
-    QXTagRootData* ResolveAllTranslations(QXTagRootData& root);
+    QXTagRootData* ResolveAllTranslations(QXTagRootData& root) override;
     void ResolveTranslations(QXTagData& record);
 
     static std::unique_ptr<QXTagData> CreateRecord(std::string_view fullName);
@@ -44,10 +45,15 @@ private:
     void ReadMap(QXByteReader& reader, QXTagData& record, const QXMetaData& member);
     // A record body into a new record of the named class; null (body unread)
     // when the name is a type without records.
-    std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const std::string& typeName);
+    std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const QXTagTypeInfo* type);
+    // The record class a header names; the last lookup is kept, since runs of
+    // list elements and map values name the same class.
+    const QXTagTypeInfo* FindHeaderType(QXByteReader& reader, std::string_view& typeName);
 
     QXStringManager* m_StringManager = nullptr;
     int m_Depth = 0;
+    std::string m_LastTypeName;
+    const QXTagTypeInfo* m_LastType = nullptr;
 };
 
 } // namespace QXTag

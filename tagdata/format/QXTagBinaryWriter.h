@@ -3,6 +3,7 @@
 #include "tagdata/core/QXTagRootData.h"
 #include "tagdata/core/QXTagValue.h"
 #include "tagdata/format/QXByteWriter.h"
+#include "tagdata/format/QXTagWriter.h"
 #include "tagdata/meta/QXMetaClassData.h"
 
 #include <filesystem>
@@ -10,12 +11,15 @@
 namespace QXTag {
 
 // Writes the binary form: root file, one file per category and the string table.
-class QXTagBinaryWriter {
+class QXTagBinaryWriter : public QXTagWriter {
 public:
     QXTagBinaryWriter();
 
     // False for no root or an empty path; file errors throw after the open file is closed.
-    bool WriteAll(const QXTagRootData* root, const std::filesystem::path& path, uint32_t optionFlags);
+    bool WriteAll(const QXTagRootData* root, const std::filesystem::path& path,
+                  uint32_t optionFlags) override;
+    // The binary form has no text rendering.
+    std::string WriteRootText(const QXTagRootData&) const override { return {}; }
     bool WriteRoot(const QXTagRootData& root, QXByteWriter& writer);
     bool WriteCategory(const QXTagRootData& root, const QXTagCategoryData& category, QXByteWriter& writer);
     void WriteCategoryHeader(const QXTagCategoryData& category, QXByteWriter& writer);

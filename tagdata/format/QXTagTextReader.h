@@ -2,6 +2,7 @@
 
 #include "tagdata/core/QXTagRootData.h"
 #include "tagdata/core/QXTagValue.h"
+#include "tagdata/format/QXTagReader.h"
 #include "tagdata/format/QXTagTextStream.h"
 #include "tagdata/meta/QXMetaClassData.h"
 
@@ -18,14 +19,14 @@ namespace QXTag {
 // their order does not matter and unknown ones are skipped. A fault that the
 // form cannot recover from ends the read with QXTagFormatError naming the file
 // and line.
-class QXTagTextReader {
+class QXTagTextReader : public QXTagReader {
 public:
     using HeaderFields = std::vector<std::string_view>;
 
     QXTagTextReader();
 
     std::unique_ptr<QXTagRootData> ReadRootFile(const std::filesystem::path& path, TranslateType language,
-                                                bool editorMode, uint8_t userId);
+                                                bool editorMode, uint8_t userId) override;
     std::unique_ptr<QXTagRootData> ReadRootText(std::string_view text, TranslateType language,
                                                 bool editorMode, uint8_t userId);
     // Null when the category list is shorter than its count.
@@ -42,7 +43,7 @@ public:
     void ReadObject(QXTagTextStream& stream, QXTagData& record, size_t& position);
     size_t SkipBlock(QXTagTextStream& stream, size_t start);
 
-    QXTagRootData* ResolveAllTranslations(QXTagRootData& root);
+    QXTagRootData* ResolveAllTranslations(QXTagRootData& root) override;
     void ResolveTranslations(QXTagData& record);
 
     // Highest UID number seen per editor user id (editor mode only).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tagdata/core/QXTagRootData.h"
+#include "tagdata/format/QXTagWriter.h"
 #include "tagdata/meta/QXMetaClassData.h"
 
 #include <filesystem>
@@ -10,14 +11,15 @@ namespace QXTag {
 
 // Writes the text form: root file, one file per category and the string table.
 // Two optional modes store header names or text values as string ids instead.
-class QXTagTextWriter {
+class QXTagTextWriter : public QXTagWriter {
 public:
     QXTagTextWriter();
 
     // False for no root or an empty path; file errors throw after the open file is closed.
-    bool WriteAll(const QXTagRootData* root, const std::filesystem::path& path, uint32_t optionFlags);
+    bool WriteAll(const QXTagRootData* root, const std::filesystem::path& path,
+                  uint32_t optionFlags) override;
     bool WriteRootFile(const QXTagRootData* root, const std::filesystem::path& path, uint32_t optionFlags);
-    std::string WriteRootText(const QXTagRootData& root) const;
+    std::string WriteRootText(const QXTagRootData& root) const override;
     bool WriteStringTableFile(QXStringManager* stringManager, const std::filesystem::path& rootPath);
     bool WriteCategory(const QXTagRootData& root, QXTagCategoryData& category, std::string& out);
     std::string GetCategoryText(const QXTagRootData& root, QXTagCategoryData& category);

@@ -9,6 +9,7 @@
 
 namespace QXTag {
 
+class QXByteReader;
 class QXTagData;
 
 // One member of a record class, with typed access for the readers and writers.
@@ -32,7 +33,11 @@ public:
     // Plain kinds (numbers, texts, enumerations as int32).
     virtual QXTagValue GetValue(const QXTagData& record) const = 0;
     // A value of another type leaves the member as it was.
-    virtual bool SetValue(QXTagData& record, const QXTagValue& value) const = 0;
+    virtual bool SetValue(QXTagData& record, QXTagValue value) const = 0;
+
+    // Reads a plain kind straight from the binary form into the field; false for
+    // members it does not apply to. The binary reader's fast path.
+    virtual bool ReadBinary(QXTagData&, QXByteReader&) const { return false; }
 
     // List and Map members.
     virtual size_t Count(const QXTagData&) const { return 0; }

@@ -4,6 +4,7 @@
 #include "tagdata/meta/QXTagDataTypeManager.h"
 #include "tagdata/meta/QXTagMember.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace QXTag {
@@ -30,6 +31,13 @@ public:
     }
 
     template <typename V> QXTagClassBuilder& Member(std::string tagName, V T::*field, TagType type) {
+        // The kind must encode the field's own type: the readers store into it directly.
+        const TagType natural = DefaultTagType<V>();
+        const bool fits = type == natural || (natural == TagType::String && IsTextTagType(type)) ||
+                          (natural == TagType::UInt && type == TagType::UniqueID);
+        if (!fits) {
+            throw std::logic_error(m_Parts.FullName + "." + tagName + ": kind does not fit the field's type");
+        }
         QXTagAttribute attribute;
         attribute.Type = type;
         attribute.PropName = tagName;

@@ -1,21 +1,22 @@
 #include "tagdata/meta/QXTagDataTypeManager.h"
 
-#include <map>
-#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace QXTag {
 
 namespace {
 
-std::map<std::string, const QXTagTypeInfo*, std::less<>>& Types() {
-    static std::map<std::string, const QXTagTypeInfo*, std::less<>> types;
+// Keys view the names held by the registered type descriptions, which live for the whole process.
+std::unordered_map<std::string_view, const QXTagTypeInfo*>& Types() {
+    static std::unordered_map<std::string_view, const QXTagTypeInfo*> types;
     return types;
 }
 
 } // namespace
 
 bool QXTagDataTypeManager::Register(const QXTagTypeInfo& type) {
-    return Types().emplace(type.Name, &type).second;
+    return Types().emplace(std::string_view(type.Name), &type).second;
 }
 
 const QXTagTypeInfo* QXTagDataTypeManager::FindType(std::string_view fullName) {

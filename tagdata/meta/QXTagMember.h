@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tagdata/format/QXByteReader.h"
 #include "tagdata/meta/QXMetaData.h"
 #include "tagdata/meta/QXTagTypeOf.h"
 
@@ -24,10 +25,10 @@ public:
         }
     }
 
-    bool SetValue(QXTagData& record, const QXTagValue& value) const override {
+    bool SetValue(QXTagData& record, QXTagValue value) const override {
         if constexpr (kIsPlainValue<V>) {
-            if (const V* typed = std::get_if<V>(&value)) {
-                Get(record) = *typed;
+            if (V* typed = std::get_if<V>(&value)) {
+                Get(record) = std::move(*typed);
             }
             return true;
         } else if constexpr (std::is_enum_v<V>) {
@@ -38,6 +39,32 @@ public:
         } else {
             return false;
         }
+    }
+
+    bool ReadBinary(QXTagData& record, QXByteReader& reader) const override {
+        V& field = Get(record);
+        if constexpr (std::is_same_v<V, int32_t>) {
+            field = reader.ReadInt32();
+        } else if constexpr (std::is_same_v<V, int64_t>) {
+            field = reader.ReadInt64();
+        } else if constexpr (std::is_same_v<V, uint32_t>) {
+            field = reader.ReadUInt32();
+        } else if constexpr (std::is_same_v<V, uint64_t>) {
+            field = reader.ReadUInt64();
+        } else if constexpr (std::is_same_v<V, float>) {
+            field = reader.ReadFloat();
+        } else if constexpr (std::is_same_v<V, double>) {
+            field = reader.ReadDouble();
+        } else if constexpr (std::is_same_v<V, bool>) {
+            field = reader.ReadBool();
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            field = reader.ReadStringView();
+        } else if constexpr (std::is_enum_v<V>) {
+            field = static_cast<V>(reader.ReadInt32());
+        } else {
+            return false;
+        }
+        return true;
     }
 
     size_t Count(const QXTagData& record) const override {

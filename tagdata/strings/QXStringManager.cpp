@@ -68,9 +68,7 @@ bool QXStringManager::Initialize(TranslateType language, bool editorMode, uint8_
     m_EditorMode = editorMode;
     m_UserId = userId;
     m_NextNumbers.clear();
-    for (size_t i = 0; i < kLanguageNames.size(); ++i) {
-        m_LanguageNames.emplace(std::string(kLanguageNames[i]), static_cast<TranslateType>(i));
-    }
+    m_HasLanguageNames = true;
     return true;
 }
 
@@ -80,7 +78,7 @@ void QXStringManager::Release() {
     }
     m_Entries.clear();
     m_Index.clear();
-    m_LanguageNames.clear();
+    m_HasLanguageNames = false;
     m_TextIds.clear();
 }
 
@@ -224,12 +222,16 @@ void QXStringManager::SetLanguage(TranslateType language) {
 }
 
 bool QXStringManager::LanguageByName(std::string_view name, TranslateType& language) const {
-    const auto it = m_LanguageNames.find(name);
-    if (it == m_LanguageNames.end()) {
+    if (!m_HasLanguageNames) {
         return false;
     }
-    language = it->second;
-    return true;
+    for (size_t i = 0; i < kLanguageNames.size(); ++i) {
+        if (kLanguageNames[i] == name) {
+            language = static_cast<TranslateType>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void QXStringManager::RaiseNextNumber(uint32_t id) {
@@ -406,13 +408,13 @@ bool QXStringManager::ReadBinary(QXByteReader& reader) {
         const uint32_t id = reader.ReadUInt32();
         for (int32_t t = 0; t < texts; ++t) {
             const auto language = static_cast<TranslateType>(reader.ReadInt32());
-            std::string text = reader.ReadString();
+            const std::string_view text = reader.ReadStringView();
             if (m_EditorMode) {
                 if (IsValidLanguage(language)) {
-                    SetText(language, id, text);
+                    SetText(language, id, std::string(text));
                 }
             } else if (language == m_CurrentLanguge) {
-                GetOrCreateEntry(id).SetValue(std::move(text));
+                GetOrCreateEntry(id).SetValue(std::string(text));
             }
         }
     }

@@ -71,7 +71,8 @@ private:
 
     std::vector<Entry> m_Entries;
     std::unordered_map<uint32_t, size_t> m_Index;
-    std::map<std::string, TranslateType, std::less<>> m_LanguageNames;
+    // The language names are known only between Initialize and Release.
+    bool m_HasLanguageNames = false;
     std::unordered_map<std::string, uint32_t> m_TextIds;
     std::map<uint8_t, uint32_t> m_NextNumbers;
     TranslateType m_CurrentLanguge = DefaultLanguge;

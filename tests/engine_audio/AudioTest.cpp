@@ -1,6 +1,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/templates/Fields.h"
 
 #include <gtest/gtest.h>
 
@@ -47,23 +52,28 @@ protected:
         m_Clip = MakeClip("tone", 1.0f);
     }
     void TearDown() override {
+        eng::World::Get().Reset();
         m_Clip.reset();
         eng::AudioSystem::Get().Close();
     }
-    static std::unique_ptr<eng::AudioClip> MakeClip(const char* name, float seconds) {
+    static std::shared_ptr<eng::AudioClip> MakeClip(const char* name, float seconds) {
         const auto bytes = Wav(seconds);
         std::string error;
-        auto clip = eng::AudioClip::FromMemory(bytes.data(), bytes.size(), name, error);
+        std::shared_ptr<eng::AudioClip> clip =
+            eng::AudioClip::FromMemory(bytes.data(), bytes.size(), name, error);
         EXPECT_TRUE(clip) << error;
         return clip;
     }
-    std::unique_ptr<eng::AudioClip> m_Clip;
+    static eng::AudioSource& NewSource() {
+        return *eng::Object::Create("Source")->AddComponent<eng::AudioSource>();
+    }
+    std::shared_ptr<eng::AudioClip> m_Clip;
 };
 
 TEST_F(AudioTest, PlayingUnderTheDummyDriverIsCountedAndTimed) {
     ASSERT_NEAR(m_Clip->Length(), 1.0f, 0.01f);
-    eng::AudioSource source;
-    source.SetClip(m_Clip.get());
+    eng::AudioSource& source = NewSource();
+    source.SetClip(m_Clip);
     source.SetVolume(0.5f);
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
@@ -98,8 +108,8 @@ TEST_F(AudioTest, ClockFollowsPauseLoopPitchAndStop) {
         {"stopped clip rewinds", true, 1.0f, false, true, 0.3f, false, 0.0f},
     };
     for (const auto& c : cases) {
-        eng::AudioSource source;
-        source.SetClip(m_Clip.get());
+        eng::AudioSource& source = NewSource();
+        source.SetClip(m_Clip);
         source.SetLoop(c.loop);
         source.SetPitch(c.pitch);
         source.Play();
@@ -137,14 +147,14 @@ TEST_F(AudioTest, MuteAndDistanceSetTheVolumeThatPlays) {
         {"beyond max distance", false, 1.0f, {0, 0, 20}, 0.0f},
     };
     for (const auto& c : cases) {
-        eng::AudioSource source;
-        source.SetClip(m_Clip.get());
+        eng::AudioSource& source = NewSource();
+        source.SetClip(m_Clip);
         source.SetVolume(0.8f);
         source.SetMute(c.mute);
         source.SetSpatialBlend(c.blend);
         source.SetMinDistance(1.0f);
         source.SetMaxDistance(11.0f);
-        source.SetPosition(c.position);
+        source.GetTransform().SetPosition(c.position);
         source.Play();
         EXPECT_NEAR(eng::AudioSystem::Get().History().back().m_Volume, c.volume, 0.001f) << c.what;
         EXPECT_TRUE(source.IsPlaying()) << c.what << ": a silent sound still plays";
@@ -153,18 +163,66 @@ TEST_F(AudioTest, MuteAndDistanceSetTheVolumeThatPlays) {
 
 TEST_F(AudioTest, OneShotsLayerOverTheSourceWithoutTouchingIt) {
     auto click = MakeClip("click", 0.1f);
-    eng::AudioSource source;
-    source.SetClip(m_Clip.get());
+    eng::AudioSource& source = NewSource();
+    source.SetClip(m_Clip);
     source.Play();
     eng::AudioSystem::Get().Update(0.2f);
     for (int i = 0; i < 3; ++i) {
-        source.PlayOneShot(click.get(), 0.5f);
+        source.PlayOneShot(click, 0.5f);
     }
     source.PlayOneShot(nullptr);
     EXPECT_EQ(eng::AudioSystem::Get().PlayCount(), 4u);
     EXPECT_TRUE(eng::AudioSystem::Get().History().back().m_OneShot);
     EXPECT_EQ(source.Clip(), m_Clip.get());
     EXPECT_NEAR(source.Time(), 0.2f, 0.001f);
+}
+
+TEST_F(AudioTest, ASourceKeepsItsClipsAliveAndStopsWithItsObject) {
+    eng::AudioSource& source = NewSource();
+    {
+        auto clip = MakeClip("temporary", 1.0f);
+        source.SetClip(clip);
+        source.Play();
+        source.PlayOneShot(MakeClip("shot", 1.0f));
+    }
+    eng::AudioSystem::Get().Update(0.5f);
+    ASSERT_NE(source.Clip(), nullptr) << "the caller's handle is gone, the source's is not";
+    EXPECT_TRUE(source.IsPlaying());
+    source.GetObject().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying()) << "a disabled source is silent";
+}
+
+TEST_F(AudioTest, SourcesFromTemplatesLoadTheirClipAndMayPlayOnAwake) {
+    eng::AudioClip::RegisterLoader();
+    eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/tests/engine_gfx/data");
+    eng::World::Get().BeginBuild();
+    eng::Object* object = eng::Object::Create("Jingle");
+    auto* source = object->AddComponent<eng::AudioSource>();
+    struct : eng::Fields {
+        void operator()(std::string_view n, bool& v) override { v = v || n == "m_PlayOnAwake"; }
+        void operator()(std::string_view, int&) override {}
+        void operator()(std::string_view, float&) override {}
+        void operator()(std::string_view, double&) override {}
+        void operator()(std::string_view n, std::string& v) override {
+            if (n == "m_Clip") {
+                v = "Sound/Chime";
+            }
+        }
+        void operator()(std::string_view, glm::vec2&) override {}
+        void operator()(std::string_view, glm::vec3&) override {}
+        void operator()(std::string_view, glm::vec4&) override {}
+        void operator()(std::string_view, glm::quat&) override {}
+        void Enum(std::string_view, int&, int) override {}
+        void RefField(std::string_view, const RefAccess&) override {}
+        void List(std::string_view, const ListAccess&) override {}
+    } fields;
+    source->Describe(fields);
+    eng::World::Get().EndBuild();
+    eng::World::Get().WakeTree(*object);
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(eng::AudioSystem::Get().History().back().m_Clip, "Chime");
+    eng::Paths::SetAssetsDir({});
 }
 
 TEST_F(AudioTest, BadSoundDataIsAnErrorNotACrash) {
@@ -176,7 +234,7 @@ TEST_F(AudioTest, BadSoundDataIsAnErrorNotACrash) {
     EXPECT_FALSE(eng::AudioClip::FromFile("/nonexistent/boom.wav", error));
     EXPECT_NE(error.find("/nonexistent/boom.wav"), std::string::npos) << error;
 
-    eng::AudioSource empty;
+    eng::AudioSource& empty = NewSource();
     empty.Play();
     EXPECT_FALSE(empty.IsPlaying()) << "nothing to play";
 }
@@ -186,16 +244,18 @@ TEST(AudioWithoutDevice, StaysSilentButStillCountsAndTimes) {
     eng::AudioSystem::Get().ClearHistory();
     const auto bytes = Wav(0.5f);
     std::string error;
-    auto clip = eng::AudioClip::FromMemory(bytes.data(), bytes.size(), "quiet", error);
+    std::shared_ptr<eng::AudioClip> clip =
+        eng::AudioClip::FromMemory(bytes.data(), bytes.size(), "quiet", error);
     ASSERT_TRUE(clip) << error;
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
-    eng::AudioSource source;
-    source.SetClip(clip.get());
+    auto& source = *eng::Object::Create("Quiet")->AddComponent<eng::AudioSource>();
+    source.SetClip(clip);
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(eng::AudioSystem::Get().PlayCount(), 1u);
     eng::AudioSystem::Get().Update(0.6f);
     EXPECT_FALSE(source.IsPlaying());
+    eng::World::Get().Reset();
 }
 
 } // namespace

@@ -1,16 +1,21 @@
 #include "engine/gfx/Renderer.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/MaterialFile.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/gfx/components/TextRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +36,8 @@ protected:
         std::string error;
         m_Window = eng::Window::Create(options, error);
         ASSERT_TRUE(m_Window) << error;
-        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders",
-                                           VORLA_TEST_DIR "/data/Resources", error);
+        eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data");
+        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
         ASSERT_TRUE(m_Renderer) << error;
         eng::Frame::SetRenderHook([this] { m_Renderer->Render(kSize, kSize, 0.0f); });
     }
@@ -41,6 +46,7 @@ protected:
         eng::Frame::SetRenderHook(nullptr);
         m_Renderer.reset();
         m_Window.reset();
+        eng::Paths::SetAssetsDir({});
     }
     eng::Image Frame() {
         eng::Frame::Step(1.0 / 60.0);
@@ -109,6 +115,39 @@ TEST_F(RendererTest, OnlyActiveEnabledSpritesDrawAndKeysDecideTheOrder) {
     EXPECT_EQ(Rgb(Frame(), 32, 32), kBlue);
 }
 
+TEST_F(RendererTest, CamerasDrawTheirLayersIntoTheirViewports) {
+    eng::Screen::SetSize(kSize, kSize);
+    auto* left = eng::Object::Create("Left")->AddComponent<eng::Camera>();
+    left->SetOrthographicSize(32);
+    left->SetViewportRect({0, 0, 0.5f, 1});
+    left->SetBackgroundColor({0, 0, 0, 1});
+    left->GetTransform().SetPosition({0, 0, -10});
+    left->SetCullingMask(~(1 << 5));
+    auto* right = eng::Object::Create("Right")->AddComponent<eng::Camera>();
+    right->SetOrthographicSize(32);
+    right->SetViewportRect({0.5f, 0, 0.5f, 1});
+    right->SetBackgroundColor({1, 1, 1, 1});
+    right->SetCullingMask(1 << 5);
+    right->SetDepth(1);
+
+    auto* red = Sprite("", {8, 8});
+    red->SetColor({1, 0, 0, 1});
+    red->GetTransform().SetPosition({8, 16, 0}); // right of centre and up
+    auto* blue = Sprite("", {64, 64});
+    blue->SetColor({0, 0, 1, 1});
+    blue->GetObject().SetLayer(5);
+
+    const auto image = Frame();
+    // Left camera: 32 x 64 pixels showing 32 x 64 world units around the origin; x right, y up.
+    EXPECT_EQ(Rgb(image, 16 + 8, 32 - 16), kRed);
+    EXPECT_EQ(Rgb(image, 16 - 8, 32 - 16), kBlack);
+    EXPECT_EQ(Rgb(image, 16 + 8, 32 + 16), kBlack);
+    EXPECT_EQ(Rgb(image, 16, 32), kBlack) << "layer 5 is not in the left camera's mask";
+    EXPECT_EQ(Rgb(image, 48, 32), kBlue) << "only layer 5 in the right camera";
+    EXPECT_EQ(Rgb(image, 48 + 8, 32 - 16), kBlue) << "the red sprite's layer 0 is culled on the right";
+    eng::Screen::Reset();
+}
+
 TEST_F(RendererTest, MaterialFilesAndOwnCopies) {
     auto* shared = Sprite("", {64, 64});
     shared->SetMaterialPath("Material/Tinted");
@@ -118,30 +157,35 @@ TEST_F(RendererTest, MaterialFilesAndOwnCopies) {
     EXPECT_EQ(Rgb(image, 60, 60), kGreen) << "white through a green tint";
 
     auto* gray = Sprite("Texture/Quadrants", {64, 64}, {0, 1});
-    gray->SetSharedMaterial(m_Renderer->Assets().GetMaterial("Material/Tinted"));
+    gray->SetSharedMaterial(eng::Resources::Load<eng::Material>("Material/Tinted"));
     gray->OwnMaterial()->SetColor("_Color", {1, 1, 1, 1});
     image = Frame();
     EXPECT_EQ(Rgb(image, 4, 4), kRed) << "own copy changed";
-    EXPECT_EQ(m_Renderer->Assets().GetMaterial("Material/Tinted")->GetColor("_Color"), glm::vec4(0, 1, 0, 1))
+    EXPECT_EQ(eng::Resources::Load<eng::Material>("Material/Tinted")->GetColor("_Color"),
+              glm::vec4(0, 1, 0, 1))
         << "shared material untouched";
 }
 
-TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedOnceAndDrawPlain) {
+TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     std::vector<std::string> lines;
     auto previous =
         eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    Sprite("Texture/Nowhere", {64, 64});
-    Sprite("Texture/Nowhere", {64, 64});
+    Sprite("Texture/Nowhere", {64, 64})->GetObject().SetName("Lost");
     Sprite("../../../etc/passwd", {64, 64});
     Sprite("", {64, 64})->SetMaterialPath("Material/BrokenTexture");
     const auto image = Frame();
+    const size_t afterFirstFrame = lines.size();
     Frame();
     eng::Log::SetSink(previous);
     EXPECT_EQ(Rgb(image, 32, 32), kWhite);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Texture/Nowhere"), std::string::npos);
-    EXPECT_NE(lines[1].find("bad resource path"), std::string::npos);
-    EXPECT_NE(lines[2].find("textures._MainTex.texture"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines.size(), afterFirstFrame) << "reported when first drawn, not every frame";
+    auto mentions = [&](const char* what) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(what) != l.npos; });
+    };
+    EXPECT_TRUE(mentions("Lost: no texture \"Texture/Nowhere\""));
+    EXPECT_TRUE(mentions("refused"));
+    EXPECT_TRUE(mentions("textures._MainTex.texture"));
 }
 
 TEST_F(RendererTest, MaterialFileErrorsNameTheFileAndEntry) {

@@ -117,6 +117,16 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
+TEST_F(PrefsTest, UnreadableFileIsKeptAsideToo) {
+    std::filesystem::create_directories(eng::Prefs::FilePath() / "inside");
+    EXPECT_FALSE(eng::Prefs::HasKey("a"));
+    const auto names = FilesInDir();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].string().starts_with("prefs.json.corrupt-"));
+    eng::Prefs::SetInt("a", 1);
+    EXPECT_TRUE(eng::Prefs::Save());
+}
+
 TEST_F(PrefsTest, MissingOrPartialSectionsAreNotDamage) {
     for (const std::string bytes : {"{}", "{\"string\": {\"a\": \"v\"}}"}) {
         ASSERT_TRUE(eng::Files::WriteAtomic(eng::Prefs::FilePath(), bytes));

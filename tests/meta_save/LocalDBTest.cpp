@@ -149,6 +149,19 @@ TEST_F(LocalDBTest, EmptyFileIsACleanStartAndUndecodableFileIsKeptAside) {
     }
 }
 
+TEST_F(LocalDBTest, UnreadableFileIsKeptAsideBeforeAFreshRecordReplacesIt) {
+    std::filesystem::create_directories(QXLocalDB::AccountFilePath() / "not a file");
+    m_Db.Load();
+    EXPECT_FALSE(m_Db.Account().IsValidUserData());
+    ASSERT_EQ(CorruptCopies().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(CorruptCopies()[0] / "not a file"));
+
+    m_Db.MarkAccountDirty();
+    m_Db.Update();
+    EXPECT_FALSE(m_Db.IsAccountDirty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(QXLocalDB::AccountFilePath()));
+}
+
 TEST_F(LocalDBTest, StaleTemporaryFromAKilledRunIsRemovedAtStart) {
     const auto temp = eng::Files::TempPathFor(QXLocalDB::AccountFilePath());
     ASSERT_TRUE(eng::Files::WriteAtomic(temp, "{\"Us"));

@@ -69,6 +69,16 @@ TEST(StringTable, RuntimeTextFormKeepsOnlyTheCurrentLanguage) {
     }
 }
 
+TEST(StringTable, BraceInALaterLanguageResumesTheScanAfterIt) {
+    const std::string text = "{\n\t{\n\t\t257:{\n\t\t\t\"ENG\":`hi`\n\t\t\t\"JPN\":`x}y`\n\t\t}\n"
+                             "\t\t258:{\n\t\t\t\"ENG\":`next`\n\t\t}\n\t}\n}\n";
+    QXStringManager strings;
+    strings.Initialize(TranslateType::ENG, false, 0);
+    EXPECT_TRUE(strings.ParseText(text));
+    EXPECT_EQ(strings.GetText(257), "hi");
+    EXPECT_EQ(strings.GetText(258), "next");
+}
+
 TEST(StringTable, EditorTextFormRoundTripsAndContinuesIdNumbers) {
     QXStringManager editor;
     editor.Initialize(TranslateType::ENG, true, 1);

@@ -8,11 +8,16 @@
 #include "screens/field/data/QXFieldCategory.h"
 #include "tagdata/format/QXTagBinaryReader.h"
 #include "tagdata/format/QXTagBinaryWriter.h"
+#include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagFormatError.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 using namespace QXTag;
 
@@ -226,4 +231,26 @@ TEST(TagBinaryFormat, EmptyContainersReadBackEmpty) {
     EXPECT_TRUE(category.NormalFieldList.empty());
     ASSERT_EQ(category.HardFieldList.size(), 1u);
     EXPECT_EQ(category.HardFieldList[0]->Level, 4);
+}
+
+TEST(TagBinaryFormat, RootWithoutCategoriesWritesRootAndStringTableOnly) {
+    QXTagRootData root("Empty");
+    root.Initialize(TranslateType::ENG, true, 1);
+    root.StringManager()->SetText(TranslateType::ENG, 257, "x");
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vorla_tag_empty_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    QXTagBinaryWriter writer;
+    EXPECT_FALSE(writer.WriteAll(nullptr, dir / "Empty", 0));
+    EXPECT_FALSE(writer.WriteAll(&root, "", 0));
+    ASSERT_TRUE(writer.WriteAll(&root, dir / "Empty", 0));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Empty", "Empty_S"}));
+    EXPECT_EQ(QXTagFiles::ReadAll(dir / "Empty"), TagTestBytes().Text("Empty").I32(0).I32(0).Str());
+    EXPECT_EQ(writer.WriteRootText(root), "");
+    std::filesystem::remove_all(dir);
 }

@@ -110,6 +110,22 @@ TEST(TagTextFormat, MembersAreFoundByNameInAnyOrder) {
     EXPECT_EQ(fields.HardFieldList[0]->UID, 0u);
     EXPECT_EQ(fields.HardFieldList[1]->FieldType, QXFieldType::Normal);
     EXPECT_EQ(fields.HardFieldList[1]->StageMapUID, 4000000000u);
+
+    // A member the text leaves out keeps the value the class gives it.
+    const std::string shop =
+        "<CategoryOptionData:ShopCategory$1.0$QXShopCategory>\n{\n}\n"
+        "<ShopCategory$QXShopCategory$$>\n{\n"
+        "\t<Datas$Dictionary[UInt32,QXShopData]$UInt32$QXShopData>\n\t{\n\t\t[\n\t\t\t1,\n"
+        "\t\t\t<ShopData$QXShopData$$>\n\t\t\t{\n"
+        "\t\t\t\t<ShopItemDatas$List[QXShopItemData]$QXShopItemData$>\n\t\t\t\t{\n"
+        "\t\t\t\t\t<ShopItemData$QXShopItemData$$>\n\t\t\t\t\t{\n"
+        "\t\t\t\t\t\t<RewardID$UInt32$$>\n\t\t\t\t\t\t{9}\n"
+        "\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t]\n\t}\n}\n";
+    auto shopCategory = ReadText(shop);
+    ASSERT_NE(shopCategory, nullptr);
+    const auto& item = *static_cast<QXShopCategory&>(*shopCategory).Datas.Find(1)->ShopItemDatas.at(0);
+    EXPECT_EQ(item.RewardID, 9u);
+    EXPECT_TRUE(item.IsUseable);
 }
 
 TEST(TagTextFormat, UntaggedMemberIsSkippedToItsClosingBrace) {

@@ -1,7 +1,9 @@
 #include "engine/gfx/components/SpriteRenderer.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/components/LoadOrReport.h"
 #include "engine/templates/Fields.h"
 
 namespace eng {
@@ -33,9 +35,9 @@ void SpriteRenderer::OnDisable() {
     Renderer::Unregister(this);
 }
 
-void SpriteRenderer::SetTexture(const Texture* texture) {
+void SpriteRenderer::SetTexture(std::shared_ptr<const Texture> texture) {
     m_Texture.clear();
-    m_TextureRef = texture;
+    m_TextureRef = std::move(texture);
 }
 
 void SpriteRenderer::SetTexturePath(std::string path) {
@@ -43,9 +45,9 @@ void SpriteRenderer::SetTexturePath(std::string path) {
     m_Resolved = false;
 }
 
-void SpriteRenderer::SetSharedMaterial(const Material* material) {
+void SpriteRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     m_Material.clear();
-    m_Shared = material;
+    m_Shared = std::move(material);
     m_Own.reset();
 }
 
@@ -59,7 +61,7 @@ Material* SpriteRenderer::OwnMaterial() {
     Resolve();
     if (!m_Own) {
         Renderer* renderer = Renderer::Current();
-        const Material* base = m_Shared;
+        const Material* base = m_Shared.get();
         if (base == nullptr && renderer != nullptr) {
             base = renderer->Batch().DefaultMaterial();
         }
@@ -83,10 +85,10 @@ void SpriteRenderer::Resolve() {
     }
     m_Resolved = true;
     if (!m_Texture.empty()) {
-        m_TextureRef = renderer->Assets().GetTexture(m_Texture);
+        m_TextureRef = LoadOrReport<Texture>(GetObject(), "texture", m_Texture);
     }
     if (!m_Material.empty()) {
-        m_Shared = renderer->Assets().GetMaterial(m_Material);
+        m_Shared = LoadOrReport<Material>(GetObject(), "material", m_Material);
     }
 }
 
@@ -103,8 +105,12 @@ void SpriteRenderer::Submit(SpriteBatch& batch) {
     };
     const glm::vec2 corners[4] = {at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)};
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
-    const Material* material = m_Own ? m_Own.get() : m_Shared;
-    batch.AddQuad(Key(), material, m_TextureRef, corners, m_UvRect, m_Color, clip);
+    const Material* material = m_Own ? m_Own.get() : m_Shared.get();
+    batch.AddQuad(Key(), material, m_TextureRef.get(), corners, m_UvRect, m_Color, clip);
+}
+
+int SpriteRenderer::DrawLayer() const {
+    return GetObject().Layer();
 }
 
 } // namespace eng

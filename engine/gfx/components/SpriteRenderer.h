@@ -18,7 +18,7 @@ class Texture;
 
 // A textured, tinted rectangle on its object's transform, one world unit per
 // pixel of size. The texture and material come from resource paths set in a
-// template or directly from code.
+// template (a path that does not load is reported once) or directly from code.
 class SpriteRenderer : public Component, public Drawable {
 public:
     ~SpriteRenderer() override;
@@ -28,13 +28,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Submit(SpriteBatch& batch) override;
+    int DrawLayer() const override;
 
-    const Texture* GetTexture() const { return m_TextureRef; }
-    void SetTexture(const Texture* texture);
+    const Texture* GetTexture() const { return m_TextureRef.get(); }
+    void SetTexture(std::shared_ptr<const Texture> texture);
     void SetTexturePath(std::string path);
     // The material shared with other renderers; null draws the plain sprite look.
-    const Material* SharedMaterial() const { return m_Shared; }
-    void SetSharedMaterial(const Material* material);
+    const Material* SharedMaterial() const { return m_Shared.get(); }
+    void SetSharedMaterial(std::shared_ptr<const Material> material);
     void SetMaterialPath(std::string path);
     // This renderer's own copy of its material, made on first use, for changes
     // that must not reach other renderers.
@@ -64,8 +65,8 @@ private:
     int m_SortingOrder = 0;
     int m_Depth = 0;
 
-    const Texture* m_TextureRef = nullptr;
-    const Material* m_Shared = nullptr;
+    std::shared_ptr<const Texture> m_TextureRef;
+    std::shared_ptr<const Material> m_Shared;
     std::unique_ptr<Material> m_Own;
     std::optional<ClipRegion> m_Clip;
     bool m_Resolved = false;

@@ -1,5 +1,6 @@
 #include "engine/gfx/components/TextRenderer.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/templates/Fields.h"
@@ -77,8 +78,12 @@ void TextRenderer::Submit(SpriteBatch& batch) {
     };
     const glm::vec2 corners[4] = {at(x0, y0), at(x0, y0 + h), at(x0 + w, y0 + h), at(x0 + w, y0)};
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
-    batch.AddQuad(Key(), m_MaterialRef, m_Picture.GetTexture(), corners, {0.0f, 0.0f, 1.0f, 1.0f}, m_Color,
-                  clip);
+    batch.AddQuad(Key(), m_MaterialRef.get(), m_Picture.GetTexture(), corners, {0.0f, 0.0f, 1.0f, 1.0f},
+                  m_Color, clip);
+}
+
+int TextRenderer::DrawLayer() const {
+    return GetObject().Layer();
 }
 
 } // namespace eng

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Submit(SpriteBatch& batch) override;
+    int DrawLayer() const override;
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
@@ -46,7 +48,7 @@ public:
     void SetPivot(const glm::vec2& pivot) { m_Pivot = pivot; }
     SortKey Key() const { return {m_SortingOrder, m_Depth}; }
     void SetKey(const SortKey& key);
-    void SetMaterial(const Material* material) { m_MaterialRef = material; }
+    void SetMaterial(std::shared_ptr<const Material> material) { m_MaterialRef = std::move(material); }
     void SetClip(const std::optional<ClipRegion>& clip) { m_Clip = clip; }
 
     // Width and height of the laid-out text in pixels (0 x 0 without a renderer).
@@ -67,7 +69,7 @@ private:
     int m_SortingOrder = 0;
     int m_Depth = 0;
 
-    const Material* m_MaterialRef = nullptr;
+    std::shared_ptr<const Material> m_MaterialRef;
     std::optional<ClipRegion> m_Clip;
     TextTexture m_Picture;
 };

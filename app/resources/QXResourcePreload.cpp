@@ -1,0 +1,69 @@
+#include "app/resources/QXResourcePreload.h"
+
+#include "app/resources/QXAssetType.h"
+#include "app/resources/QXResourceCache.h"
+#include "app/resources/QXResourceCacheInitializer.h"
+#include "app/resources/QXResourceEngineLoader.h"
+#include "app/resources/QXResources.h"
+#include "engine/core/Object.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+bool QXResourcePreload::Prepare() {
+    const std::shared_ptr<eng::ObjectTemplate> source =
+        QXResources::Load<eng::ObjectTemplate>(QXResourceCacheInitializer::TemplatePath);
+    eng::Object* object = source ? eng::Instantiate(*source) : nullptr;
+    QXResourceCacheInitializer* initializer =
+        object != nullptr ? object->GetComponent<QXResourceCacheInitializer>() : nullptr;
+    if (initializer == nullptr) {
+        eng::DestroyNow(object);
+        QXResourceCacheInitializer::SetTotalResourceInitCount(0);
+        QXResourceCacheInitializer::SetCurrResourceInitCount(0);
+        return false;
+    }
+    object->SetActive(false);
+    object->SetKeepAcrossScenes(true);
+    ms_Initializer = eng::Ref<QXResourceCacheInitializer>(initializer);
+    QXResourceCacheInitializer::SetTotalResourceInitCount(
+        static_cast<int>(initializer->GetInitObjectPathList().size()));
+    QXResourceCacheInitializer::SetCurrResourceInitCount(0);
+    return true;
+}
+
+eng::Task QXResourcePreload::Run() {
+    // A copy: the list must not change under the walk while frames pass.
+    const std::vector<std::string> paths =
+        ms_Initializer ? ms_Initializer->GetInitObjectPathList() : std::vector<std::string>();
+    Module::ResourceLoader::QXResourceEngineLoader engine;
+    for (const std::string& path : paths) {
+        if (path.empty()) {
+            continue;
+        }
+        QXAsset asset;
+        if (path.find("Atlas") != std::string::npos) {
+            asset = ms_AtlasType != nullptr ? ms_AtlasType->LoadFromEngine(path) : QXAsset();
+        } else {
+            asset = engine.Load(path);
+        }
+        if (!asset) {
+            continue;
+        }
+        auto entry = std::make_unique<QXResourceCacheObject>();
+        entry->Initialize(std::move(asset));
+        QXResourceCache::Insert(path, std::move(entry));
+        QXResourceCacheInitializer::IncCurrResourceInitCount();
+        co_await eng::EndOfFrame();
+    }
+    QXResourceCacheInitializer::SetCurrResourceInitCount(
+        QXResourceCacheInitializer::GetTotalResourceInitCount());
+    if (ms_Initializer) {
+        eng::Destroy(&ms_Initializer->GetObject());
+    }
+    ms_Initializer.Reset();
+    co_await eng::EndOfFrame();
+}

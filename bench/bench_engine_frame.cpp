@@ -1,0 +1,152 @@
+// One frame of a static scene like the game's busiest screens: 400 sprites in
+// 20 sorting groups and 40 labels at 720 x 1280, and the cost of one label's
+// text changing.
+#include "engine/core/Frame.h"
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/components/SpriteRenderer.h"
+#include "engine/gfx/components/TextRenderer.h"
+#include "engine/gfx/text/TextTexture.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long> g_Allocations{0};
+
+} // namespace
+
+// Counting replacements of the global allocator; the compiler cannot see that
+// these free what these allocate and warns about a mismatch that is not there.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+const char* const kTexts[] = {"시작하기",      "Start",   "ゲームを始める", "开始游戏",   "開始遊戲",
+                              "Spiel starten", "Inizia",  "Empezar",        "Commencer",  "Mulai",
+                              "Começar",       "Bắt đầu", "Başla",          "เริ่มเกม",     "Начать",
+                              "खेल शुरू",         "Simulan", "Stage 12",       "Gold 4,250", "Hint x3"};
+
+struct Scene {
+    std::unique_ptr<eng::Window> m_Window;
+    std::unique_ptr<eng::Renderer> m_Renderer;
+
+    bool Open(benchmark::State& state) {
+        eng::WindowOptions options;
+        options.m_Width = kWidth;
+        options.m_Height = kHeight;
+        options.m_Headless = true;
+        std::string error;
+        m_Window = eng::Window::Create(options, error);
+        if (m_Window) {
+            eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/tests/engine_gfx/data");
+            m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
+        }
+        if (!m_Renderer) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        eng::Screen::SetSize(kWidth, kHeight);
+        eng::Frame::SetRenderHook([this] { m_Renderer->Render(kWidth, kHeight, 0.0f); });
+        return true;
+    }
+
+    void Build() {
+        for (int panel = 0; panel < 20; ++panel) {
+            eng::Object* root = eng::Object::Create("Panel");
+            for (int i = 0; i < 20; ++i) {
+                auto* sprite = eng::Object::Create("Sprite", root)->AddComponent<eng::SpriteRenderer>();
+                sprite->SetTexturePath(i % 2 == 0 ? "Texture/Quadrants" : "Texture/Diamond");
+                sprite->SetSize({64, 64});
+                sprite->SetKey({panel, i});
+                sprite->GetTransform().SetLocalPosition({float(i * 30 - 300), float(panel * 60 - 600), 0.0f});
+            }
+        }
+        for (int i = 0; i < 40; ++i) {
+            auto* label = eng::Object::Create("Label")->AddComponent<eng::TextRenderer>();
+            label->SetText(kTexts[i % 20]);
+            label->SetFontName(i % 3 == 0 ? "Noto Sans Bold" : "Noto Sans");
+            label->SetFontSize(28);
+            label->SetKey({i % 20, 100});
+            label->GetTransform().SetLocalPosition(
+                {float((i % 4) * 160 - 240), float((i / 4) * 120 - 560), 0.0f});
+        }
+    }
+
+    ~Scene() {
+        eng::World::Get().Reset();
+        eng::Frame::SetRenderHook(nullptr);
+        m_Renderer.reset();
+        m_Window.reset();
+        eng::Screen::Reset();
+    }
+};
+
+void BM_StaticFrame(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Open(state)) {
+        return;
+    }
+    scene.Build();
+    for (int i = 0; i < 3; ++i) {
+        eng::Frame::Step(1.0 / 60.0); // warm up: textures, label pictures, buffer sizes
+    }
+    glFinish();
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_Allocations.load(std::memory_order_relaxed);
+        eng::Frame::Step(1.0 / 60.0);
+        glFinish();
+        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+    state.counters["draw_calls"] = scene.m_Renderer->DrawCalls();
+}
+BENCHMARK(BM_StaticFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LabelTextChange(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Open(state)) {
+        return;
+    }
+    eng::TextTexture label;
+    eng::TextSettings settings;
+    settings.m_Size = 28;
+    const eng::Font& font = scene.m_Renderer->Fonts().Default();
+    int n = 0;
+    for (auto _ : state) {
+        label.Set(font, (n++ % 2 == 0) ? "Gold 4,250" : "Gold 4,260", settings);
+        glFinish();
+    }
+}
+BENCHMARK(BM_LabelTextChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,51 @@
+// The game program. Until the game's own boot scene exists it opens the
+// engine's check scene: sprites, materials, a label in each language, a sound
+// and particles.
+#include "engine/core/Object.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/App.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/templates/Instantiate.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Assets next to the program win over the source tree the build came from.
+std::filesystem::path FindAssets(const char* argv0) {
+    std::error_code ec;
+    const auto beside =
+        std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path() / "assets";
+    if (!ec && std::filesystem::is_directory(beside / "Shaders", ec)) {
+        return beside;
+    }
+    return std::filesystem::path(VORLA_SOURCE_DIR) / "assets";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = eng::CommandLine::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "vorlamere: %s\nTry \"vorlamere --help\".\n", error.c_str());
+        return eng::CommandLine::kBadOptionExitCode;
+    }
+    if (options->m_Help) {
+        std::fputs(eng::CommandLine::Usage("vorlamere").c_str(), stdout);
+        return 0;
+    }
+    eng::App::Settings settings;
+    settings.m_Options = *options;
+    settings.m_ShaderDir = FindAssets(argv[0]) / "Shaders";
+    eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "engine_gfx" / "data");
+    return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
+        if (eng::Instantiate("CheckScene", nullptr, &bootError) == nullptr) {
+            bootError = "the check scene does not open: " + bootError;
+            return false;
+        }
+        return true;
+    });
+}

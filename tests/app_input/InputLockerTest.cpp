@@ -1,0 +1,236 @@
+#include "app/input/QXInputHelper.h"
+#include "app/input/QXInputLocker.h"
+#include "app/single/SGT.h"
+#include "engine/core/Camera.h"
+#include "engine/io/Files.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "tests/app_support/AppTest.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Answers the back key with a fixed verdict and notes that it was asked.
+class KeyReceiver : public QXInputEventReciver {
+public:
+    KeyReceiver(std::string name, bool uses, std::string& log)
+        : m_Name(std::move(name)), m_Uses(uses), m_Log(&log) {}
+    bool OnInputEvent(EventCode /*code*/) override {
+        *m_Log += m_Name + " ";
+        return m_Uses;
+    }
+    ~KeyReceiver() override = default;
+
+private:
+    std::string m_Name;
+    bool m_Uses;
+    std::string* m_Log;
+};
+
+class InputLockerTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        m_Helper = Module::SGT<QXInputHelper>::Create(eng::Object::Create("InputHelper"), "InputHelper");
+        const auto text = eng::Files::ReadAll(std::string(VORLA_TEST_DIR) + "/data/InputLocker.json");
+        ASSERT_TRUE(text);
+        std::string error;
+        auto source = eng::ObjectTemplate::Parse(*text, "InputLocker", error);
+        ASSERT_TRUE(source) << error;
+        m_Root = eng::Instantiate(*source);
+        ASSERT_NE(m_Root, nullptr);
+        m_Locker = m_Root->GetComponent<QXInputLocker>();
+        ASSERT_NE(m_Locker, nullptr);
+    }
+    void TearDown() override {
+        Module::SGT<QXInputHelper>::Clear();
+        AppTest::TearDown();
+    }
+
+    bool Shown(const char* path) const { return m_Root->GetTransform().Find(path)->GetObject().ActiveSelf(); }
+    float CameraDepth() const {
+        return m_Root->GetTransform().Find("Camera")->GetObject().GetComponent<eng::Camera>()->Depth();
+    }
+    bool CancelShown() const { return Shown("Net/Cancel"); }
+    bool Listed() const { return m_Helper->Contains(m_Locker); }
+
+    QXInputHelper* m_Helper = nullptr;
+    eng::Object* m_Root = nullptr;
+    QXInputLocker* m_Locker = nullptr;
+    std::string m_Log;
+};
+
+TEST_F(InputLockerTest, StartsIdleWithOnlyTheBackgroundGroupShown) {
+    EXPECT_TRUE(Shown("BG"));
+    EXPECT_FALSE(Shown("Net"));
+    EXPECT_FALSE(Shown("Direct"));
+    EXPECT_FALSE(Shown("AdsBG"));
+    EXPECT_FALSE(CancelShown());
+    EXPECT_EQ(CameraDepth(), 20.0f);
+    EXPECT_FALSE(m_Locker->IsLocking());
+    EXPECT_FALSE(Listed());
+}
+
+TEST_F(InputLockerTest, EachNameLocksOncePerKind) {
+    EXPECT_TRUE(m_Locker->DirectLock("FadeOutEndCoroutine"));
+    EXPECT_FALSE(m_Locker->DirectLock("FadeOutEndCoroutine"));
+    EXPECT_EQ(m_Locker->DirectLockCount(), 1);
+    EXPECT_TRUE(m_Locker->NetLock("FadeOutEndCoroutine")); // the other kind is independent
+    EXPECT_TRUE(m_Locker->IsNetLocking());
+    EXPECT_TRUE(m_Locker->DirectUnLock("FadeOutEndCoroutine"));
+    EXPECT_FALSE(m_Locker->DirectUnLock("FadeOutEndCoroutine"));
+    EXPECT_FALSE(m_Locker->IsDirectLocking());
+    EXPECT_TRUE(m_Locker->IsLocking());
+    EXPECT_FALSE(m_Locker->NetUnLock("never locked"));
+    EXPECT_TRUE(m_Locker->NetUnLock("FadeOutEndCoroutine"));
+    EXPECT_FALSE(m_Locker->IsLocking());
+    EXPECT_EQ(m_Locker->NetLockCount() + m_Locker->DirectLockCount(), 0);
+}
+
+TEST_F(InputLockerTest, BlockersFollowTheirKindsTotals) {
+    m_Locker->DirectLock("a");
+    m_Locker->DirectLock("b");
+    EXPECT_TRUE(Shown("Direct"));
+    EXPECT_FALSE(Shown("Net"));
+    m_Locker->DirectUnLock("a");
+    EXPECT_TRUE(Shown("Direct"));
+    m_Locker->NetLock("n");
+    EXPECT_TRUE(Shown("Net"));
+    m_Locker->DirectUnLock("b");
+    EXPECT_FALSE(Shown("Direct"));
+    m_Locker->SetActiveAdsBG(true);
+    EXPECT_TRUE(Shown("AdsBG"));
+    m_Locker->UnLockAll();
+    EXPECT_FALSE(Shown("Net"));
+    EXPECT_FALSE(Shown("AdsBG"));
+    EXPECT_TRUE(Shown("BG"));
+}
+
+TEST_F(InputLockerTest, TheLockerIsABackKeyReceiverExactlyWhileALockIsHeld) {
+    KeyReceiver older("older", true, m_Log);
+    m_Helper->AddLast(&older);
+    m_Locker->DirectLock("a");
+    EXPECT_TRUE(Listed());
+    m_Locker->NetLock("b");
+    m_Locker->DirectUnLock("a");
+    EXPECT_TRUE(Listed());
+    m_Helper->Dispatch(EventCode::Escape);
+    EXPECT_EQ(m_Log, ""); // swallowed by the locker
+
+    // Registered after the lock began: newer, so asked first.
+    KeyReceiver popup("popup", true, m_Log);
+    m_Helper->AddLast(&popup);
+    m_Helper->Dispatch(EventCode::Escape);
+    EXPECT_EQ(m_Log, "popup ");
+    m_Helper->Remove(&popup);
+
+    m_Locker->NetUnLock("b");
+    EXPECT_FALSE(Listed());
+    m_Helper->Dispatch(EventCode::Escape);
+    EXPECT_EQ(m_Log, "popup older ");
+
+    // Unlocking everything while nothing is locked leaves the list alone.
+    m_Helper->AddLast(m_Locker);
+    m_Locker->UnLockAll();
+    EXPECT_TRUE(Listed());
+}
+
+TEST_F(InputLockerTest, CancelButtonShowsAfterTheDelay) {
+    struct Case {
+        float delay;
+        int framesUntilShown; // frames of 0.25 s
+    };
+    const Case cases[] = {{0.0f, 20}, {10.0f, 40}, {0.5f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        m_Locker->UnLockAll();
+        Step();
+        m_Locker->NetLock(
+            "BuyProdect", [] {}, c.delay);
+        Steps(c.framesUntilShown - 1);
+        EXPECT_FALSE(CancelShown());
+        EXPECT_EQ(CameraDepth(), 20.0f);
+        Step();
+        EXPECT_TRUE(CancelShown());
+        EXPECT_EQ(CameraDepth(), 30.0f);
+    }
+}
+
+TEST_F(InputLockerTest, ArmingAgainRestartsTheCountdown) {
+    m_Locker->NetLock("InitGoldShop");
+    Steps(12); // 3 s
+    m_Locker->NetLock(
+        "BuyProdect", [] {}, 0.0f);
+    Steps(19);
+    EXPECT_FALSE(CancelShown());
+    Step();
+    EXPECT_TRUE(CancelShown());
+}
+
+TEST_F(InputLockerTest, ALockWithoutCallbackLeavesAnArmedCancelButtonAlone) {
+    int cancels = 0;
+    m_Locker->NetLock(
+        "BuyProdect", [&cancels] { ++cancels; }, 1.0f);
+    Steps(2);
+    m_Locker->NetLock("RestoreTransactions");
+    Steps(2);
+    EXPECT_TRUE(CancelShown());
+    m_Locker->OnClickCancelNet();
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(InputLockerTest, ReleasingTheCancelableLockHidesItsButtonAtTheNextFrame) {
+    m_Locker->NetLock("RestoreTransactions");
+    m_Locker->NetLock(
+        "BuyProdect", [] {}, 1.0f);
+    Steps(4);
+    ASSERT_TRUE(CancelShown());
+    m_Locker->NetUnLock("BuyProdect");
+    EXPECT_TRUE(CancelShown());
+    Step();
+    EXPECT_FALSE(CancelShown());
+    EXPECT_EQ(CameraDepth(), 20.0f);
+    EXPECT_TRUE(Shown("Net")); // the other network lock keeps its blocker
+    Steps(40);
+    EXPECT_FALSE(CancelShown()); // but has no cancel button
+
+    // Released before the button showed: the countdown stops as well.
+    m_Locker->NetLock(
+        "BuyProdect", [] {}, 1.0f);
+    Step();
+    m_Locker->NetUnLock("BuyProdect");
+    Steps(8);
+    EXPECT_FALSE(CancelShown());
+}
+
+TEST_F(InputLockerTest, CancelReleasesEveryLockAndCallsBackOnce) {
+    int cancels = 0;
+    m_Locker->DirectLock("TutorialStart");
+    m_Locker->NetLock("AdsRewardLock");
+    m_Locker->NetLock(
+        "BuyProdect",
+        [&cancels, this] {
+            ++cancels;
+            EXPECT_FALSE(m_Locker->IsLocking());
+        },
+        10.0f);
+    Steps(40);
+    m_Locker->OnClickCancelNet();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(m_Locker->IsLocking());
+    EXPECT_FALSE(Listed());
+    EXPECT_FALSE(CancelShown());
+    EXPECT_FALSE(Shown("Direct"));
+    m_Locker->OnClickCancelNet();
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(InputLockerTest, DestroyedLockerLeavesTheBackKeyList) {
+    m_Locker->DirectLock("a");
+    eng::DestroyNow(m_Root);
+    EXPECT_EQ(m_Helper->Count(), 0u);
+}
+
+} // namespace

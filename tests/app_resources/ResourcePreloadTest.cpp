@@ -1,0 +1,81 @@
+#include "app/resources/QXAssetType.h"
+#include "app/resources/QXResourceCacheInitializer.h"
+#include "app/resources/QXResourcePreload.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "tests/app_support/ResourceTest.h"
+
+#include <string>
+
+namespace {
+
+// Stands in for the root framework: runs the preload as its last boot step.
+class BootStep : public eng::Component {
+public:
+    void Start() override {
+        StartTask([](BootStep* self) -> eng::Task {
+            co_await QXResourcePreload::Run();
+            self->m_Done = true;
+        }(this));
+    }
+    bool m_Done = false;
+};
+
+class ResourcePreloadTest : public ResourceTest {
+protected:
+    void TearDown() override {
+        QXResourcePreload::SetAtlasType(nullptr);
+        ResourceTest::TearDown();
+    }
+    // Frames until the step reports done; the cache clock is not ticked (boot).
+    int RunBoot() {
+        BootStep* step = eng::Object::Create("Boot")->AddComponent<BootStep>();
+        int frames = 0;
+        while (!step->m_Done && frames < 100) {
+            Step();
+            ++frames;
+            m_Counts += std::to_string(QXResourceCacheInitializer::GetCurrResourceInitCount()) + " ";
+        }
+        return frames;
+    }
+    std::string m_Counts;
+};
+
+TEST_F(ResourcePreloadTest, CachesEachPathThatLoadsOnePerFrameAndEndsComplete) {
+    // Tile, Missing, "", TileAtlasSheet, Tile again, Effect.
+    QXResourcePreload::SetAtlasType(&QXAssetType::Of<eng::TextAsset>());
+    ASSERT_TRUE(QXResourcePreload::Prepare());
+    EXPECT_EQ(QXResourceCacheInitializer::GetTotalResourceInitCount(), 6);
+    EXPECT_EQ(QXResourceCacheInitializer::GetCurrResourceInitCount(), 0);
+
+    // Four loaded assets, each followed by an end of frame, then one more end of
+    // frame; the step begins inside the first frame.
+    EXPECT_EQ(RunBoot(), 5);
+    EXPECT_EQ(m_Counts, "2 3 4 6 6 ");
+    EXPECT_EQ(QXResourceCache::Count(), 3u);
+    EXPECT_NE(QXResourceCache::Load<eng::ObjectTemplate>("Prefab/Test/Tile"), nullptr);
+    EXPECT_EQ(QXResourceCache::Load<eng::TextAsset>("UI/TileAtlasSheet")->Text(), "sheet");
+    EXPECT_NE(QXResourceCache::Load<eng::ObjectTemplate>("Prefab/Test/Effect"), nullptr);
+    EXPECT_EQ(eng::Object::Find("ResourceCacheInitializer(Clone)"), nullptr);
+
+    // The clock stood still through boot: every entry lives its full time.
+    QXResourceCache::Purge();
+    EXPECT_EQ(QXResourceCache::Count(), 3u);
+}
+
+TEST_F(ResourcePreloadTest, AtlasPathsNeedTheAtlasKind) {
+    ASSERT_TRUE(QXResourcePreload::Prepare());
+    EXPECT_EQ(RunBoot(), 4);
+    EXPECT_FALSE(QXResourceCache::Contains("UI/TileAtlasSheet"));
+    EXPECT_EQ(QXResourceCacheInitializer::GetCurrResourceInitCount(), 6);
+}
+
+TEST_F(ResourcePreloadTest, WithoutItsTemplateThePreloadIsEmptyAndStillEnds) {
+    eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/none");
+    EXPECT_FALSE(QXResourcePreload::Prepare());
+    EXPECT_EQ(RunBoot(), 1);
+    EXPECT_EQ(QXResourceCacheInitializer::GetTotalResourceInitCount(), 0);
+    EXPECT_EQ(QXResourceCache::Count(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "UITest.h"
+
+namespace {
+
+// Ends the gesture from inside the drag-start handler, as a view that refuses
+// a drag does.
+class RefuseDrag : public eng::Component, public tk::EventHandler {
+public:
+    void OnDragStart() override { tk::EventSystem::CurrentTouch()->m_PressStarted = false; }
+};
+
+TEST_F(UITest, TapPressesReleasesAndClicks) {
+    std::string log;
+    Box("Button", m_RootObject, {0.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("b", log);
+    std::string global;
+    tk::EventSystem::GlobalClick().Add([&](eng::Object& o) { global += o.Name(); });
+    Press(0.0f, 0.0f);
+    MoveTo(5.0f, 0.0f); // under the drag threshold
+    Release(5.0f, 0.0f);
+    EXPECT_EQ(log, "b:press b:release b:click");
+    EXPECT_EQ(global, "Button");
+}
+
+TEST_F(UITest, ReleasingElsewhereIsNoClick) {
+    std::string log;
+    Box("Button", m_RootObject, {0.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("b", log);
+    Press(0.0f, 0.0f);
+    eng::Input::Get().QueueTouch(0, Screen(300.0f, 0.0f), eng::TouchPhase::Ended);
+    Frames();
+    EXPECT_EQ(log, "b:press b:release");
+}
+
+TEST_F(UITest, DragEventsInOrderAndTheDropLandsOnTheLastHit) {
+    std::string log;
+    Box("Item", m_RootObject, {0.0f, 0.0f}, 50, 50, 5)->AddComponent<EventLog>("item", log);
+    Box("Left", m_RootObject, {-200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("left", log);
+    Box("Right", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("right", log);
+    std::string global;
+    tk::EventSystem::GlobalDragStart().Add([&](eng::Object& o) { global += o.Name(); });
+
+    Press(0.0f, 0.0f);
+    MoveTo(30.0f, 0.0f);
+    MoveTo(200.0f, 0.0f);
+    MoveTo(-200.0f, 0.0f);
+    Release(-200.0f, 0.0f);
+    EXPECT_EQ(log, "item:press item:dragstart item:dragout item:drag right:dragover item:drag "
+                   "right:dragout left:dragover item:drag item:dragend item:release left:drop(Item)");
+    EXPECT_EQ(global, "Item");
+}
+
+TEST_F(UITest, ClearingThePressStartedMarkEndsTheGesture) {
+    std::string log;
+    eng::Object* item = Box("Item", m_RootObject, {0.0f, 0.0f}, 50, 50, 5);
+    item->AddComponent<RefuseDrag>();
+    item->AddComponent<EventLog>("item", log);
+    Box("Surface", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("surface", log);
+    std::string global;
+    tk::EventSystem::GlobalDragStart().Add([&](eng::Object& o) { global += o.Name(); });
+    Press(0.0f, 0.0f);
+    MoveTo(200.0f, 0.0f);
+    MoveTo(210.0f, 0.0f);
+    Release(210.0f, 0.0f);
+    EXPECT_EQ(log, "item:press item:dragstart item:release");
+    EXPECT_TRUE(global.empty());
+}
+
+TEST_F(UITest, TwoFingersRouteOnTheirOwn) {
+    std::string log;
+    Box("A", m_RootObject, {-200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("a", log);
+    Box("B", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("b", log);
+    eng::Input::Get().QueueTouch(1, Screen(-200.0f, 0.0f), eng::TouchPhase::Began);
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Began);
+    Frames();
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Ended);
+    Frames();
+    eng::Input::Get().QueueTouch(1, Screen(-200.0f, 0.0f), eng::TouchPhase::Ended);
+    Frames();
+    EXPECT_EQ(log, "a:press b:press b:release b:click a:release a:click");
+}
+
+TEST_F(UITest, AHandlerThatDestroysItsObjectEndsTheRoutingSafely) {
+    struct Doomed : eng::Component, tk::EventHandler {
+        void OnPress(bool down) override {
+            if (down) {
+                eng::DestroyNow(&GetObject());
+            }
+        }
+    };
+    std::string log;
+    eng::Object* o = Box("Doomed", m_RootObject, {0.0f, 0.0f}, 100, 100);
+    o->AddComponent<Doomed>();
+    o->AddComponent<EventLog>("after", log);
+    Press(0.0f, 0.0f);
+    MoveTo(100.0f, 0.0f);
+    Release(100.0f, 0.0f);
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "UITest.h"
+
+#include "engine/time/Time.h"
+#include "toolkit/tween/TweenAlpha.h"
+#include "toolkit/tween/TweenPosition.h"
+#include "toolkit/tween/TweenRotation.h"
+#include "toolkit/tween/TweenScale.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TweenCase {
+    const char* m_Name;
+    tk::TweenStyle m_Style;
+    float m_Delay;
+    float m_Duration;
+    bool m_Forward;
+    // Sampled after each frame of 0.25 s, the first one included.
+    std::vector<float> m_Values;
+    bool m_EnabledAtEnd;
+};
+
+class TweenSamples : public UITest, public ::testing::WithParamInterface<TweenCase> {};
+
+TEST_P(TweenSamples, ValuesFrameByFrame) {
+    const TweenCase& c = GetParam();
+    eng::Object* o = eng::Object::Create("Faded", m_RootObject);
+    tk::Widget* w = o->AddComponent<tk::Widget>();
+    tk::TweenAlpha* t = o->AddComponent<tk::TweenAlpha>();
+    t->m_From = 0.0f;
+    t->m_To = 1.0f;
+    t->SetStyle(c.m_Style);
+    t->SetDelay(c.m_Delay);
+    t->SetDuration(c.m_Duration);
+    t->SetEnabled(false);
+    t->Play(c.m_Forward);
+    t->ResetToBeginning();
+    for (std::size_t i = 0; i < c.m_Values.size(); ++i) {
+        Frames(1, 0.25);
+        EXPECT_NEAR(w->Alpha(), c.m_Values[i], 1e-4) << c.m_Name << " after frame " << i + 1;
+    }
+    EXPECT_EQ(t->Enabled(), c.m_EnabledAtEnd) << c.m_Name;
+}
+
+using S = tk::TweenStyle;
+std::string CaseName(const ::testing::TestParamInfo<TweenCase>& info) {
+    std::string name = info.param.m_Name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TweenSamples,
+    ::testing::Values(
+        TweenCase{"once forward", S::Once, 0.0f, 1.0f, true, {0.25f, 0.5f, 0.75f, 1.0f}, false},
+        TweenCase{"once reverse", S::Once, 0.0f, 1.0f, false, {0.75f, 0.5f, 0.25f, 0.0f}, false},
+        TweenCase{"delay holds the start", S::Once, 0.5f, 0.5f, true, {0.0f, 0.0f, 0.5f, 1.0f}, false},
+        TweenCase{"loop wraps", S::Loop, 0.0f, 1.0f, true, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f}, true},
+        TweenCase{"ping-pong turns", S::PingPong, 0.0f, 0.5f, true, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f}, true},
+        TweenCase{"zero duration ends at once", S::Once, 0.0f, 0.0f, true, {1.0f}, false}),
+    CaseName);
+
+TEST_F(UITest, RestartIdiomPlaysFromTheBeginningWhateverItDidBefore) {
+    eng::Object* o = eng::Object::Create("Cover", m_RootObject);
+    tk::Widget* w = o->AddComponent<tk::Widget>();
+    tk::TweenAlpha* t = o->AddComponent<tk::TweenAlpha>();
+    t->m_From = 0.0f;
+    t->m_To = 1.0f;
+    t->SetDuration(1.0f);
+    t->PlayReverse(); // half way back when restarted
+    Frames(3, 0.25);
+    t->PlayForward();
+    t->ResetToBeginning();
+    t->PlayForward();
+    EXPECT_FLOAT_EQ(w->Alpha(), 0.0f);
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(w->Alpha(), 0.5f);
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(w->Alpha(), 1.0f);
+    EXPECT_FALSE(t->Enabled());
+}
+
+TEST_F(UITest, FinishedListenersRunAfterTheTweenerTurnedOff) {
+    eng::Object* o = eng::Object::Create("Cover", m_RootObject);
+    o->AddComponent<tk::Widget>();
+    tk::TweenAlpha* t = tk::TweenAlpha::Begin(*o, 0.5f, 0.0f);
+    bool enabledSeen = true;
+    int calls = 0;
+    t->AddOnFinished([&] {
+        enabledSeen = t->Enabled();
+        ++calls;
+    });
+    Frames(4, 0.25);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(enabledSeen);
+}
+
+TEST_F(UITest, BeginReusesTheTweenerAndStartsFromTheCurrentValue) {
+    eng::Object* o = eng::Object::Create("Moved", m_RootObject);
+    o->GetTransform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+    tk::TweenPosition* first = tk::TweenPosition::Begin(*o, 1.0f, {20.0f, 0.0f, 0.0f});
+    Frames(3, 0.25);
+    tk::TweenPosition* again = tk::TweenPosition::Begin(*o, 1.0f, {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(first, again);
+    EXPECT_FLOAT_EQ(again->m_From.x, 17.5f);
+
+    // A duration of 0 or less lands on the end at once and turns it off.
+    tk::TweenScale* s = tk::TweenScale::Begin(*o, 0.0f, {2.0f, 2.0f, 2.0f});
+    EXPECT_FLOAT_EQ(o->GetTransform().LocalScale().x, 2.0f);
+    EXPECT_FALSE(s->Enabled());
+    tk::TweenRotation* r = tk::TweenRotation::Begin(*o, -1.0f, {0.0f, 0.0f, 90.0f});
+    EXPECT_NEAR(o->GetTransform().LocalEulerAngles().z, 90.0f, 1e-3);
+    EXPECT_FALSE(r->Enabled());
+}
+
+TEST_F(UITest, TweenersOnRealTimeRunWhileTheGameIsPaused) {
+    eng::Object* o = eng::Object::Create("Paused", m_RootObject);
+    tk::Widget* w = o->AddComponent<tk::Widget>();
+    w->SetAlpha(0.0f);
+    tk::TweenAlpha* scaled = tk::TweenAlpha::Begin(*o, 1.0f, 1.0f);
+    eng::Time::SetTimeScale(0.0);
+    Frames(3, 0.25);
+    EXPECT_FLOAT_EQ(w->Alpha(), 0.0f);
+    scaled->SetIgnoreTimeScale(true);
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(w->Alpha(), 0.5f);
+    eng::Time::SetTimeScale(1.0);
+}
+
+} // namespace

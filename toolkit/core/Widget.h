@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "toolkit/core/AnchorPoint.h"
+
+#include <glm/glm.hpp>
+
+namespace tk {
+
+class Panel;
+class UIDrawContext;
+
+// A rectangle on a panel: depth among the panel's widgets, size around a pivot,
+// colour and alpha. A disabled widget is not drawn though its object stays active.
+class Widget : public eng::Component {
+public:
+    void Describe(eng::Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    int Depth() const { return m_Depth; }
+    void SetDepth(int depth) { m_Depth = depth; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    void SetWidth(int width) { SetDimensions(width, m_Height); }
+    void SetHeight(int height) { SetDimensions(m_Width, height); }
+    virtual void SetDimensions(int width, int height);
+    const glm::vec2& Pivot() const { return m_Pivot; }
+    void SetPivot(const glm::vec2& pivot) { m_Pivot = pivot; }
+
+    const glm::vec4& Color() const { return m_Color; }
+    void SetColor(const glm::vec4& color) { m_Color = color; }
+    float Alpha() const { return m_Color.a; }
+    void SetAlpha(float alpha) { m_Color.a = alpha; }
+    // Own alpha times the panel's.
+    float FinalAlpha() const;
+
+    // min x, min y, max x, max y around the pivot, in the widget's own space.
+    glm::vec4 LocalRect() const;
+    // bottom-left, top-left, top-right, bottom-right.
+    void WorldCorners(glm::vec3 (&out)[4]) const;
+
+    // The panel this widget draws with. It is looked up once and kept, also
+    // across re-parenting, until FindPanel looks it up again.
+    Panel* GetPanel();
+    Panel* FindPanel();
+    // Every widget under the object (itself included) looks up its panel again.
+    static void RefreshPanels(eng::Object& object);
+
+    AnchorPoint m_LeftAnchor;
+    AnchorPoint m_RightAnchor;
+    AnchorPoint m_BottomAnchor;
+    AnchorPoint m_TopAnchor;
+    // All four sides stretched over the target.
+    void SetAnchor(eng::Object* target);
+    // Only top and bottom follow the target; left and right are left free.
+    void SetAnchorColumn(eng::Object* target);
+    void ResetAnchors();
+    bool IsAnchored() const;
+    void UpdateAnchors();
+
+    virtual void Draw(UIDrawContext& /*context*/) {}
+
+protected:
+    // The size changed: a derived widget lays its content out again.
+    virtual void OnResize() {}
+
+private:
+    void Join(Panel* panel);
+    void Leave();
+    void SyncCollider();
+
+    int m_Depth = 0;
+    int m_Width = 100;
+    int m_Height = 100;
+    glm::vec2 m_Pivot{0.5f, 0.5f};
+    glm::vec4 m_Color{1.0f};
+    bool m_AutoResizeBoxCollider = false;
+    eng::Ref<Panel> m_Panel;
+    bool m_Joined = false;
+};
+
+} // namespace tk

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "toolkit/input/EventHook.h"
+#include "toolkit/input/RaycastHit.h"
+#include "toolkit/input/TouchState.h"
+
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <span>
+#include <vector>
+
+namespace tk {
+
+class BoxCollider;
+class EventHandler;
+class UICamera;
+
+// Routes the frame's touches through the UI camera to the top-most collider
+// under each finger: highest panel order first, then the highest widget depth.
+// Press, release, click, drag start, drag, drag over and out, drag end and
+// drop follow one another per finger; hover follows the mouse.
+class EventSystem : public eng::Component {
+public:
+    void Describe(eng::Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    UICamera* Camera() const;
+    float DragThreshold() const { return m_DragThreshold; }
+    void SetDragThreshold(float pixels) { m_DragThreshold = pixels; }
+
+    // Hits under the screen point, top-most first, written into `out`; returns
+    // how many were written. Triggers count unless left out.
+    std::size_t Raycast(const glm::vec2& screen, std::span<RaycastHit> out, bool includeTriggers = true);
+    eng::Object* HitTest(const glm::vec2& screen);
+
+    // The touch being routed, during a handler's call; null otherwise.
+    static TouchState* CurrentTouch() { return ms_Current; }
+    // The gesture of a finger that is down, outside of routing too.
+    static TouchState* FindTouch(int finger);
+    static EventSystem* Main();
+    // Every click, and every drag start, whatever object it reaches.
+    static EventHook& GlobalClick();
+    static EventHook& GlobalDragStart();
+
+    template <typename Call> static void Notify(eng::Object* target, Call call);
+
+private:
+    struct Candidate {
+        BoxCollider* m_Collider = nullptr;
+        glm::vec3 m_Point{0.0f};
+    };
+
+    TouchState& Record(int finger);
+    void Begin(TouchState& touch);
+    void Move(TouchState& touch);
+    void End(TouchState& touch, bool canceled);
+    void Hover();
+    bool Hittable(BoxCollider& collider, const glm::vec3& world, bool includeTriggers) const;
+    static bool Above(BoxCollider& a, BoxCollider& b);
+    static void CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out);
+
+    float m_DragThreshold = 10.0f;
+    bool m_UseHover = true;
+    std::vector<TouchState> m_Touches;
+    std::vector<Candidate> m_Scratch;
+    eng::Ref<eng::Object> m_Hovered;
+    glm::vec2 m_LastMouse{-1.0f};
+
+    static inline TouchState* ms_Current = nullptr;
+};
+
+template <typename Call> void EventSystem::Notify(eng::Object* target, Call call) {
+    if (target == nullptr || !target->ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<eng::Ref<eng::Component>> handlers;
+    CollectHandlers(*target, handlers);
+    for (const eng::Ref<eng::Component>& ref : handlers) {
+        eng::Component* c = ref.Get();
+        if (c != nullptr && c->IsActiveAndEnabled()) {
+            call(*dynamic_cast<EventHandler*>(c));
+        }
+    }
+}
+
+} // namespace tk
