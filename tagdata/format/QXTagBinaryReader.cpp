@@ -87,7 +87,8 @@ bool QXTagBinaryReader::ReadStringTable(QXStringManager& stringManager, QXByteRe
 std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategory(QXByteReader& reader) {
     auto category = ReadCategoryHeader(reader);
     if (category) {
-        ReadClassHeader(reader);
+        reader.ReadStringView();
+        reader.ReadStringView();
         ReadObject(reader, *category);
     }
     return category;
@@ -96,8 +97,7 @@ std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategory(QXByteReader&
 std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategoryHeader(QXByteReader& reader) {
     std::string name = reader.ReadString();
     std::string version = reader.ReadString();
-    const std::string typeName = reader.ReadString();
-    auto record = CreateRecord(typeName);
+    auto record = CreateRecord(reader.ReadStringView());
     if (!record || !record->TagClass().IsCategory()) {
         return nullptr;
     }
