@@ -1,7 +1,13 @@
 # Shared helpers for the project's targets.
 
+# Warnings are errors in the gcc builds that CI and players use; the clang fuzz
+# build reports its own extra warnings without stopping the fuzzing.
+option(VORLA_WERROR "Treat warnings in our code as errors" ON)
 function(vorla_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VORLA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A library made of every source under the given folders. Sources are globbed so

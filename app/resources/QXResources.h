@@ -50,7 +50,7 @@ public:
     }
     template <typename T> static T* GetLoader() {
         for (const auto& loader : ms_LoaderList) {
-            if (loader != nullptr && typeid(*loader) == typeid(T)) {
+            if (Loader* held = loader.get(); held != nullptr && typeid(*held) == typeid(T)) {
                 return static_cast<T*>(loader.get());
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "toolkit/input/EventHandler.h"
 #include "toolkit/input/EventHook.h"
 #include "toolkit/input/RaycastHit.h"
 #include "toolkit/input/TouchState.h"
@@ -14,7 +15,6 @@
 namespace tk {
 
 class BoxCollider;
-class EventHandler;
 class UICamera;
 
 // Routes the frame's touches through the UI camera to the top-most collider
