@@ -29,9 +29,16 @@ function(vorla_layer_library name folders deps)
     set(scope INTERFACE)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
-  if(deps)
-    target_link_libraries(${name} ${scope} ${deps})
-  endif()
+  foreach(dep IN LISTS deps)
+    target_link_libraries(${name} ${scope} $<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>)
+  endforeach()
+endfunction()
+
+# Components register their type names from static initialisers, and a template
+# may be the only thing that names one: every layer is linked whole so that no
+# registration is dropped by the linker.
+function(vorla_link_game target)
+  target_link_libraries(${target} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,vorla_game>)
 endfunction()
 
 # Links what a layer library's users need too; a layer without sources yet is an
