@@ -48,7 +48,10 @@ std::unique_ptr<QXTagRootData> QXTagBinaryReader::ReadRootFile(const std::filesy
     root->StringManager()->LoadBinaryFile(QXTagFiles::Sibling(path, "_S"));
     m_StringManager = root->StringManager();
 
-    for (const std::string& name : root->CategoryNameList()) {
+    // A category file may name a category the root did not list, and adding it
+    // grows the list: walk a copy.
+    const std::vector<std::string> listed = root->CategoryNameList();
+    for (const std::string& name : listed) {
         const auto categoryPath = QXTagFiles::Sibling(path, "_" + name);
         const std::string bytes = QXTagFiles::ReadAll(categoryPath);
         QXByteReader reader(bytes, categoryPath.string());

@@ -68,7 +68,10 @@ std::unique_ptr<QXTagRootData> QXTagTextReader::ReadRootFile(const std::filesyst
         return nullptr;
     }
     LoadStringTableFile(*root->StringManager(), path);
-    for (const std::string& name : root->CategoryNameList()) {
+    // A category file may name a category the root did not list, and adding it
+    // grows the list: walk a copy.
+    const std::vector<std::string> listed = root->CategoryNameList();
+    for (const std::string& name : listed) {
         const auto categoryPath = QXTagFiles::Sibling(path, "_" + name);
         const std::string text = QXTagFiles::ReadAll(categoryPath);
         QXTagTextStream stream(WithoutBom(text), categoryPath.string());

@@ -136,3 +136,20 @@ TEST_F(TagCompilerTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
         EXPECT_EQ(TagSampleData::Compare(*plain->GetCategoryAt(i), *crlf->GetCategoryAt(i)), "");
     }
 }
+
+TEST_F(TagCompilerTest, CategoryFileNamingAnUnlistedCategoryStillReadsTheRest) {
+    const auto textDir = m_Dir / "renamed";
+    std::filesystem::create_directories(textDir);
+    for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
+        std::string text = QXTagFiles::ReadAll(entry.path());
+        if (entry.path().filename() == "TagRoot_ItemCategory.txt") {
+            const std::string listed = "CategoryOptionData:ItemCategory$";
+            text.replace(text.find(listed), listed.size(), "CategoryOptionData:SpareItemCategory$");
+        }
+        QXTagFiles::WriteAll(textDir / entry.path().filename(), text);
+    }
+    auto root = QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::ENG, false, 0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetCategory("SpareItemCategory"), nullptr);
+    EXPECT_NE(root->GetCategory("TutorialCategory"), nullptr);
+}
