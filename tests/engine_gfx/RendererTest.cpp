@@ -242,6 +242,17 @@ TEST_F(RendererTest, LabelsDrawInsideTheirPrintedSize) {
     const int renders = label->Picture().RenderCount();
     Frame();
     EXPECT_EQ(label->Picture().RenderCount(), renders) << "an unchanged label is not drawn again";
+
+    std::vector<std::string> lines;
+    auto previous =
+        eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    label->SetFontName("Comic Whatever");
+    Frame();
+    Frame();
+    eng::Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 1u) << "an unknown font is reported once";
+    EXPECT_NE(lines[0].find("Comic Whatever"), std::string::npos);
+    EXPECT_EQ(label->PrintedSize(), size) << "and the label keeps the default font";
 }
 
 } // namespace
