@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace eng {
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
@@ -21,6 +23,12 @@ std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string& error) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0 || surface->w > largest || surface->h > largest) {
+        error = "the picture is empty or larger than the GPU takes (" + std::to_string(largest) + " pixels a side)";
+        return nullptr;
+    }
     std::unique_ptr<Texture> texture(new Texture());
     glGenTextures(1, &texture->m_Id);
     texture->SetWrap(TextureWrap::Clamp);

@@ -173,6 +173,7 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     Sprite("Texture/Nowhere", {64, 64})->GetObject().SetName("Lost");
     Sprite("../../../etc/passwd", {64, 64});
     Sprite("Texture/Corrupt", {64, 64});
+    Sprite("Texture/TooWide", {64, 64});
     Sprite("", {64, 64})->SetMaterialPath("Material/BrokenTexture");
     const auto image = Frame();
     const size_t afterFirstFrame = lines.size();
@@ -187,6 +188,7 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     EXPECT_TRUE(mentions("Lost: no texture \"Texture/Nowhere\""));
     EXPECT_TRUE(mentions("refused"));
     EXPECT_TRUE(mentions("Corrupt.png"));
+    EXPECT_TRUE(mentions("larger than the GPU takes"));
     EXPECT_TRUE(mentions("textures._MainTex.texture"));
 }
 
