@@ -174,6 +174,7 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     Sprite("../../../etc/passwd", {64, 64});
     Sprite("Texture/Corrupt", {64, 64});
     Sprite("Texture/TooWide", {64, 64});
+    Sprite("Texture/Huge", {64, 64});
     Sprite("", {64, 64})->SetMaterialPath("Material/BrokenTexture");
     const auto image = Frame();
     const size_t afterFirstFrame = lines.size();
@@ -189,6 +190,7 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     EXPECT_TRUE(mentions("refused"));
     EXPECT_TRUE(mentions("Corrupt.png"));
     EXPECT_TRUE(mentions("larger than the GPU takes"));
+    EXPECT_TRUE(mentions("the SVG's size is broken or larger"));
     EXPECT_TRUE(mentions("textures._MainTex.texture"));
 }
 
