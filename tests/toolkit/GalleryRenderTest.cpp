@@ -10,7 +10,6 @@
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/widgets/Sprite.h"
 
-#include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
 
