@@ -5,10 +5,14 @@
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/templates/Instantiate.h"
+#include "toolkit/core/ToolkitComponents.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,19 +30,42 @@ std::filesystem::path FindAssets(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // "--gallery" opens the toolkit's widget gallery, a development aid; every
+    // other option is the engine's.
+    std::vector<const char*> args;
+    bool gallery = false;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string_view(argv[i]) == "--gallery") {
+            gallery = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
     std::string error;
-    const auto options = eng::CommandLine::Parse(argc, argv, error);
+    const auto options = eng::CommandLine::Parse(int(args.size()), args.data(), error);
     if (!options) {
         std::fprintf(stderr, "vorlamere: %s\nTry \"vorlamere --help\".\n", error.c_str());
         return eng::CommandLine::kBadOptionExitCode;
     }
     if (options->m_Help) {
         std::fputs(eng::CommandLine::Usage("vorlamere").c_str(), stdout);
+        std::fputs("  --gallery               open the widget gallery instead of the game\n", stdout);
         return 0;
     }
     eng::App::Settings settings;
     settings.m_Options = *options;
     settings.m_ShaderDir = FindAssets(argv[0]) / "Shaders";
+    if (gallery) {
+        tk::ToolkitComponents::Register();
+        eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "toolkit" / "data");
+        return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
+            if (eng::Instantiate("Gallery", nullptr, &bootError) == nullptr) {
+                bootError = "the widget gallery does not open: " + bootError;
+                return false;
+            }
+            return true;
+        });
+    }
     eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "engine_gfx" / "data");
     return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
         if (!eng::Scenes::Load("CheckScene")) {

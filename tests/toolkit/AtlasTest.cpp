@@ -27,8 +27,9 @@ TEST_F(AtlasTest, JsonAtlasNamesRectanglesAndBordersInsideItsImage) {
     ASSERT_NE(green, nullptr);
     EXPECT_EQ(green->m_X, 2);
     EXPECT_EQ(green->m_Border, glm::ivec4(1, 0, 1, 0));
-    // v counts from the image's top row, which the renderer samples as v = 0.
-    EXPECT_EQ(atlas->UvRect(*green), glm::vec4(0.5f, 1.0f, 1.0f, 0.0f));
+    // v counts from the image's top row, which the renderer samples as v = 0;
+    // the corners lie half a texel inside the picture.
+    EXPECT_EQ(atlas->UvRect(*green), glm::vec4(0.625f, 0.75f, 0.875f, 0.25f));
     // A rectangle reaching past the image is cut to it.
     const tk::AtlasSprite* huge = atlas->Find("Huge");
     ASSERT_NE(huge, nullptr);

@@ -1,5 +1,6 @@
 #include "UITest.h"
 
+#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/drag/DragDropContainer.h"
 #include "toolkit/drag/DragDropItem.h"
 #include "toolkit/drag/DragDropRoot.h"
@@ -178,6 +179,7 @@ TEST_F(DragDropTest, PressAndHoldIsCancelledWhenTheItemMovesUnderTheFinger) {
 }
 
 TEST_F(DragDropTest, ACloneIsDraggedAndDestroysItselfOnRelease) {
+    const tk::DragDropItem::CloneFactory saved = tk::DragDropItem::Cloner();
     tk::DragDropItem::Cloner() = [this](eng::Object& original, eng::Object* parent) {
         eng::Object* copy = Box("Copy", parent, {0.0f, 0.0f}, 50, 50, 10);
         LoggedItem* item = copy->AddComponent<LoggedItem>(&m_Log);
@@ -206,10 +208,12 @@ TEST_F(DragDropTest, ACloneIsDraggedAndDestroysItselfOnRelease) {
     EXPECT_EQ(m_Log, "start dragging clone-of-Item begin release(Slot) end");
     EXPECT_NE(drops.find("slot:drop(Copy)"), std::string::npos) << drops;
     EXPECT_FALSE(copyRef);
-    tk::DragDropItem::Cloner() = nullptr;
+    tk::DragDropItem::Cloner() = saved;
 }
 
 TEST_F(DragDropTest, WithoutACloneFactoryNothingIsDragged) {
+    const tk::DragDropItem::CloneFactory saved = tk::DragDropItem::Cloner();
+    tk::DragDropItem::Cloner() = nullptr;
     LoggedItem* item = Item(m_RootObject, {0.0f, 0.0f}, R::None);
     item->m_CloneOnDrag = true;
     Frames();
@@ -218,6 +222,26 @@ TEST_F(DragDropTest, WithoutACloneFactoryNothingIsDragged) {
     Release(100.0f, 0.0f);
     EXPECT_FALSE(item->IsDragging());
     EXPECT_TRUE(tk::DragDropItem::Dragged().empty());
+    tk::DragDropItem::Cloner() = saved;
+}
+
+TEST_F(DragDropTest, TheDefaultCloneIsACopyOfTheLiveItem) {
+    tk::ToolkitComponents::Register();
+    eng::Object* o = Box("Card", m_RootObject, {0.0f, 0.0f}, 50, 50, 10);
+    tk::DragDropItem* item = o->AddComponent<tk::DragDropItem>();
+    item->m_CloneOnDrag = true;
+    Frames();
+    Press(0.0f, 0.0f);
+    MoveTo(100.0f, 0.0f);
+    ASSERT_EQ(tk::DragDropItem::Dragged().size(), 1u);
+    tk::DragDropItem* copy = tk::DragDropItem::Dragged().front();
+    EXPECT_NE(copy, item);
+    EXPECT_EQ(copy->GetComponent<tk::Widget>()->Width(), 50);
+    EXPECT_NEAR(copy->GetTransform().Position().x, 100.0f, 1e-3);
+    Release(100.0f, 0.0f);
+    Frames();
+    EXPECT_TRUE(tk::DragDropItem::Dragged().empty());
+    EXPECT_EQ(m_RootObject->GetTransform().ChildCount(), 2u) << "camera and the original remain";
 }
 
 TEST_F(DragDropTest, TheListScrollsAgainOnlyAfterTheRelease) {

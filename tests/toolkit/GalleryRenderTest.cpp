@@ -5,11 +5,11 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ShaderLibrary.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/widgets/Sprite.h"
 
-#include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
 
@@ -33,13 +33,20 @@ protected:
         eng::Screen::SetSize(kWidth, kHeight);
         m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
         ASSERT_TRUE(m_Renderer) << error;
-        tk::AtlasLibrary::Get().SetRoot(Gallery::ResourceRoot());
-        m_Gallery = Gallery::Build(*m_RootObject);
+        // The gallery brings its own root, camera and event system.
+        eng::DestroyNow(m_RootObject);
+        m_SavedAssets = eng::Paths::AssetsDir();
+        eng::Object* root = Gallery::Open();
+        ASSERT_NE(root, nullptr);
+        m_Camera = root->GetComponentInChildren<tk::UICamera>();
+        m_Gallery = eng::Object::Find("Gallery");
+        ASSERT_NE(m_Gallery, nullptr);
         Frames();
     }
     void TearDown() override {
         // GL objects go while the context still exists.
         tk::AtlasLibrary::Get().Clear();
+        eng::Paths::SetAssetsDir(m_SavedAssets);
         UITest::TearDown();
         m_Renderer.reset();
         m_Window.reset();
@@ -66,6 +73,7 @@ protected:
     std::unique_ptr<eng::Window> m_Window;
     std::unique_ptr<eng::Renderer> m_Renderer;
     eng::Object* m_Gallery = nullptr;
+    std::filesystem::path m_SavedAssets;
 };
 
 TEST_F(GalleryRenderTest, HigherPanelsAndDepthsDrawOnTop) {

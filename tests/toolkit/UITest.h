@@ -13,6 +13,7 @@
 #include "toolkit/input/EventHandler.h"
 #include "toolkit/input/EventSystem.h"
 
+#include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -37,6 +38,13 @@ protected:
 
     static void Clear() {
         eng::Frame::SetRenderHook(nullptr);
+        // The input keeps the mouse where it was last seen; park it off screen
+        // so that no test starts hovering what another left under it.
+        SDL_Event away{};
+        away.type = SDL_MOUSEMOTION;
+        away.motion.x = -10000;
+        away.motion.y = -10000;
+        eng::Input::Get().HandleEvent(away, 720, 1280, 720, 1280);
         eng::Input::Get().Reset();
         tk::EventSystem::GlobalClick().Clear();
         tk::EventSystem::GlobalDragStart().Clear();

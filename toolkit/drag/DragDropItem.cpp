@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/Fields.h"
+#include "engine/templates/Instantiate.h"
 #include "engine/time/Time.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/Widget.h"
@@ -59,7 +60,9 @@ const std::vector<DragDropItem*>& DragDropItem::Dragged() {
 }
 
 DragDropItem::CloneFactory& DragDropItem::Cloner() {
-    static CloneFactory factory;
+    static CloneFactory factory = [](eng::Object& original, eng::Object* parent) {
+        return eng::Clone(original, parent);
+    };
     return factory;
 }
 

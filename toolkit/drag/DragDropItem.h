@@ -63,8 +63,8 @@ public:
     bool IsDragging() const { return m_Dragging; }
     bool IsPressed() const { return m_Pressed; }
     static const std::vector<DragDropItem*>& Dragged();
-    // Makes the copies of items that clone on drag; the program sets it to its
-    // object-template instantiation.
+    // Makes the copies of items that clone on drag: a copy of the live tree
+    // unless replaced.
     static CloneFactory& Cloner();
 
     DragRestriction m_Restriction = DragRestriction::None;

@@ -193,9 +193,14 @@ glm::vec4 Atlas::UvRect(const AtlasSprite& s) const {
         return glm::vec4(0.0f);
     }
     // Image rows are uploaded top row first, so v grows downwards in the image.
+    // Half a texel in from each edge, so filtering never reaches the gap
+    // around the picture and its edges stay crisp.
     const float w = float(m_Width);
     const float h = float(m_Height);
-    return {float(s.m_X) / w, float(s.m_Y + s.m_Height) / h, float(s.m_X + s.m_Width) / w, float(s.m_Y) / h};
+    const float inX = s.m_Width > 1 ? 0.5f : 0.0f;
+    const float inY = s.m_Height > 1 ? 0.5f : 0.0f;
+    return {(float(s.m_X) + inX) / w, (float(s.m_Y + s.m_Height) - inY) / h,
+            (float(s.m_X + s.m_Width) - inX) / w, (float(s.m_Y) + inY) / h};
 }
 
 const eng::Texture* Atlas::Texture() const {

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/Texture.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "toolkit/render/Atlas.h"
 
 namespace tk {
@@ -11,7 +12,7 @@ AtlasLibrary& AtlasLibrary::Get() {
     return library;
 }
 
-AtlasLibrary::AtlasLibrary() : m_Root("assets/Resources") {}
+AtlasLibrary::AtlasLibrary() = default;
 AtlasLibrary::~AtlasLibrary() = default;
 
 void AtlasLibrary::SetRoot(std::filesystem::path root) {
@@ -22,6 +23,10 @@ void AtlasLibrary::SetRoot(std::filesystem::path root) {
 void AtlasLibrary::Clear() {
     m_Atlases.clear();
     m_Textures.clear();
+}
+
+std::filesystem::path AtlasLibrary::Root() const {
+    return m_Root.empty() ? eng::Paths::AssetsDir() / "Resources" : m_Root;
 }
 
 bool AtlasLibrary::SafePath(std::string_view path) const {
@@ -45,7 +50,7 @@ Atlas* AtlasLibrary::Load(std::string_view path) {
     std::unique_ptr<Atlas> atlas;
     std::string error = "unsafe atlas path";
     if (SafePath(path)) {
-        const std::filesystem::path base = m_Root / std::filesystem::path(path);
+        const std::filesystem::path base = Root() / std::filesystem::path(path);
         std::filesystem::path json = base;
         json += ".json";
         error.clear();
@@ -79,7 +84,7 @@ const eng::Texture* AtlasLibrary::LoadTexture(std::string_view path) {
     if (SafePath(path)) {
         error.clear();
         for (const char* ext : {".png", ".svg"}) {
-            std::filesystem::path file = m_Root / std::filesystem::path(path);
+            std::filesystem::path file = Root() / std::filesystem::path(path);
             file += ext;
             if (std::filesystem::is_regular_file(file)) {
                 texture = eng::Texture::FromFile(file, error);

@@ -15,7 +15,8 @@ namespace tk {
 class Atlas;
 
 // Atlases and mask textures by resource path (no extension), each loaded once:
-// "Atlas/Name" is "Atlas/Name.json" under the resource folder, or the folder
+// "Atlas/Name" is "Atlas/Name.json" under the resource folder (the assets'
+// "Resources" unless another is set), or the folder
 // "Atlas/Name/" of SVG files. A missing or broken one is reported once and
 // stays empty.
 class AtlasLibrary {
@@ -23,7 +24,7 @@ public:
     static AtlasLibrary& Get();
 
     void SetRoot(std::filesystem::path root);
-    const std::filesystem::path& Root() const { return m_Root; }
+    std::filesystem::path Root() const;
 
     Atlas* Load(std::string_view path);
     // A PNG or SVG picture; needs a current GL context.

@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/widgets/MethodCall.h"
+#include "engine/templates/MethodCall.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ void EventDelegates::Execute() const {
         if (target == nullptr || methods[i].empty()) {
             continue;
         }
-        if (!CallMethod(*target, methods[i])) {
+        if (!eng::CallMethod(*target, methods[i])) {
             std::string text = "no component of \"";
             text += target->Name();
             text += "\" offers the method \"";

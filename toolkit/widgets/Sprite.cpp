@@ -13,7 +13,7 @@ void Sprite::Describe(eng::Fields& fields) {
     Widget::Describe(fields);
     fields("atlas", m_AtlasPath);
     fields("spriteName", m_SpriteName);
-    fields("type", m_Type);
+    fields("spriteType", m_Type);
     fields("fillDirection", m_FillDirection);
     fields("fillAmount", m_FillAmount);
     fields("invert", m_Invert);
