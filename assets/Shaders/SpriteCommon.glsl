@@ -42,7 +42,9 @@ float ClipFactor() {
     if (_ClipMode == 2) {
         vec2 size = max(_ClipRect.zw - _ClipRect.xy, vec2(1e-4));
         float within = step(0.0, min(inside.x, inside.y));
-        return within * texture(_ClipMask, (v_World - _ClipRect.xy) / size).a;
+        // Pictures keep their top row at v = 0, so v counts down from the top edge.
+        vec2 uv = vec2(v_World.x - _ClipRect.x, _ClipRect.w - v_World.y) / size;
+        return within * texture(_ClipMask, uv).a;
     }
     vec2 f = vec2(_ClipSoftness.x > 0.0 ? clamp(inside.x / _ClipSoftness.x, 0.0, 1.0) : step(0.0, inside.x),
                   _ClipSoftness.y > 0.0 ? clamp(inside.y / _ClipSoftness.y, 0.0, 1.0) : step(0.0, inside.y));

@@ -58,7 +58,7 @@ void AnimationPlayer::AddClip(std::shared_ptr<AnimationClip> clip, std::string n
     }
     if (State* existing = Find(name)) {
         existing->clip = std::move(clip);
-        existing->targets.clear();
+        ClipSampler::Bind(*existing->clip, GetObject(), existing->targets);
         return;
     }
     if (m_DefaultName.empty()) {
@@ -81,7 +81,8 @@ void AnimationPlayer::SetDefaultClip(std::string_view name) {
 }
 
 void AnimationPlayer::Begin(State& state) {
-    if (state.targets.size() != state.clip->Tracks().size()) {
+    // Bound at each start: children may have come or gone since the last one.
+    if (!state.playing) {
         ClipSampler::Bind(*state.clip, GetObject(), state.targets);
     }
     state.playing = true;

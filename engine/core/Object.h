@@ -4,6 +4,7 @@
 #include "engine/core/RefTarget.h"
 #include "engine/core/Transform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +118,7 @@ public:
     static Object* FindWithTag(std::string_view tag);
 
 private:
+    friend class Transform;
     friend class World;
 
     explicit Object(std::string name) : m_Name(std::move(name)), m_Transform(*this) {}
@@ -131,6 +133,7 @@ private:
     bool m_Destroyed = false;
     bool m_KeepAcrossScenes = false;
     int m_Scene = 0;
+    std::size_t m_Slot = 0; // index in the world's object list
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
 };

@@ -85,8 +85,10 @@ void Transform::Detach() {
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
-    // A cycle would make the hierarchy walk forever; refusing it keeps the tree a tree.
-    if (parent == m_Parent || (parent != nullptr && parent->IsChildOf(*this))) {
+    // A cycle would make the hierarchy walk forever, and a destroyed parent
+    // would take the child down unseen; both are refused.
+    if (parent == m_Parent ||
+        (parent != nullptr && (parent->IsChildOf(*this) || parent->GetObject().m_Destroyed))) {
         return;
     }
     const glm::mat4 world = LocalToWorld();

@@ -21,6 +21,7 @@ Object* World::CreateObject(std::string_view name, Object* parent) {
     std::unique_ptr<Object> object(new Object(std::string(name)));
     Object* raw = object.get();
     raw->m_Scene = m_ActiveScene;
+    raw->m_Slot = m_Objects.size();
     m_Objects.push_back(std::move(object));
     if (parent != nullptr && !parent->m_Destroyed) {
         raw->GetTransform().SetParent(&parent->GetTransform());
@@ -218,10 +219,8 @@ void World::DestroyNow(Object& object) {
         object.GetTransform().m_Parent = nullptr;
     }
     for (Object* o : tree) {
-        auto it =
-            std::find_if(m_Objects.begin(), m_Objects.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != m_Objects.end()) {
-            m_DeadObjects.push_back(std::move(*it));
+        if (o->m_Slot < m_Objects.size() && m_Objects[o->m_Slot].get() == o) {
+            m_DeadObjects.push_back(std::move(m_Objects[o->m_Slot]));
             m_HasDeadSlots = true;
         }
     }
@@ -344,6 +343,9 @@ void World::BroadcastQuit() {
 void World::Collect() {
     if (m_HasDeadSlots) {
         std::erase_if(m_Objects, [](const auto& o) { return o == nullptr; });
+        for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+            m_Objects[i]->m_Slot = i;
+        }
         m_HasDeadSlots = false;
     }
     for (Object* o : m_CompactComponents) {

@@ -7,7 +7,8 @@
 namespace eng {
 
 // An offscreen colour buffer: draw into it between Bind and Unbind, then use
-// its texture, for example as the mask of a texture-clipped panel.
+// its texture. Unlike a loaded picture its first row is the bottom of what was
+// drawn, so v = 0 is the bottom.
 class RenderTarget {
 public:
     static std::unique_ptr<RenderTarget> Create(int width, int height);

@@ -32,8 +32,9 @@ public:
     // Clip index 0 means "not clipped".
     uint16_t AddClip(const ClipRegion& clip);
     // Corners in the order bottom-left, top-left, top-right, bottom-right; the
-    // uv rectangle is min u, min v, max u, max v. Without a texture the
-    // material's own main texture is used, or plain white.
+    // uv rectangle holds u and v of the bottom-left corner, then u and v of the
+    // top-right corner (an upright picture is 0, 1, 1, 0). Without a texture
+    // the material's own main texture is used, or plain white.
     void AddQuad(const SortKey& key, const Material* material, const Texture* texture,
                  const glm::vec2 (&corners)[4], const glm::vec4& uvRect, const glm::vec4& color,
                  uint16_t clip = 0);

@@ -24,8 +24,8 @@ struct SortKey {
 };
 
 // Axis-aligned clipping in world space. With softness the edge fades out over
-// that many world units; with a mask the mask's alpha, stretched over the
-// rectangle, multiplies what is drawn.
+// that many world units; with a mask the mask picture's alpha, stretched
+// upright over the rectangle, multiplies what is drawn.
 struct ClipRegion {
     glm::vec4 m_Rect{0.0f}; // min x, min y, max x, max y
     glm::vec2 m_Softness{0.0f};

@@ -4,9 +4,6 @@
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
-#include <cstring>
-#include <vector>
-
 namespace eng {
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
@@ -80,25 +77,17 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 void Texture::Upload(int width, int height, const void* rgba, int rowLength) {
-    // Pictures come top row first; GL's v = 0 is the bottom row, so rows are
-    // turned over once here and uv (0, 0) is the picture's bottom-left corner.
-    const size_t row = static_cast<size_t>(width) * 4;
-    const size_t stride = static_cast<size_t>(rowLength) * 4;
-    std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
-    const auto* src = static_cast<const uint8_t*>(rgba);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&flipped[static_cast<size_t>(height - 1 - y) * row],
-                    src + static_cast<size_t>(y) * stride, row);
-    }
     glBindTexture(GL_TEXTURE_2D, m_Id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     if (width == m_Width && height == m_Height) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         m_Width = width;
         m_Height = height;
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 } // namespace eng

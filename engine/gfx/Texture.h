@@ -12,8 +12,8 @@ namespace eng {
 enum class TextureWrap { Clamp = 0, Repeat = 1, MaxCount = 2 };
 
 // An RGBA texture on the GPU. Images load through SDL2_image, so PNG and SVG
-// files both work; an SVG is rasterised at its own size. Pixels given to it
-// are top row first; texture coordinate (0, 0) is the picture's bottom-left.
+// files both work; an SVG is rasterised at its own size. Pixels are kept as
+// given, top row first: v = 0 is the picture's top row, v = 1 its bottom row.
 class Texture {
 public:
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& error);

@@ -170,7 +170,7 @@ void ParticleSystem::Submit(SpriteBatch& batch) {
         const glm::vec2 corners[4] = {
             p.m_Position + glm::vec2(-half, -half), p.m_Position + glm::vec2(-half, half),
             p.m_Position + glm::vec2(half, half), p.m_Position + glm::vec2(half, -half)};
-        batch.AddQuad(Key(), m_MaterialRef.get(), m_TextureRef.get(), corners, {0.0f, 0.0f, 1.0f, 1.0f},
+        batch.AddQuad(Key(), m_MaterialRef.get(), m_TextureRef.get(), corners, {0.0f, 1.0f, 1.0f, 0.0f},
                       color);
     }
 }

@@ -79,16 +79,15 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     if (!options.m_DataDir.empty()) {
         Paths::SetPersistentDataDir(options.m_DataDir);
     }
-    std::optional<InputScriptPlayer> script;
+    // A broken script is found before anything starts.
+    std::optional<InputScript> parsed;
     if (!options.m_Script.empty()) {
         std::string error;
-        auto parsed = InputScript::Load(options.m_Script, error);
+        parsed = InputScript::Load(options.m_Script, error);
         if (!parsed) {
             std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
             return CommandLine::kBadOptionExitCode;
         }
-        const int height = options.m_Screen ? options.m_Screen->m_Height : WindowOptions{}.m_Height;
-        script.emplace(std::move(*parsed), height);
     }
 
     WindowOptions windowOptions;
@@ -109,6 +108,10 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     if (!m_Renderer) {
         std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
         return 1;
+    }
+    std::optional<InputScriptPlayer> script;
+    if (parsed) {
+        script.emplace(std::move(*parsed), m_Window->Height());
     }
     AudioSystem::Get().Open();
     AudioClip::RegisterLoader();

@@ -1,11 +1,16 @@
 #include "engine/core/Object.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/scene/Scenes.h"
+#include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "tests/engine_core/WorldTest.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -163,6 +168,43 @@ TEST_F(SceneTest, LoadedHandlersAndSceneClockFollowLoads) {
     Scenes::RemoveLoadedHandler(id);
     ASSERT_TRUE(Scenes::Load("Field"));
     EXPECT_EQ(seen, (std::vector<std::string>{"Home:single", "Overlay:additive"}));
+}
+
+// The boot pattern: a task of a scene object loads the next scene, which
+// destroys that very object while the task is still running.
+class Bootstrap : public eng::Component {
+public:
+    void Start() override { StartTask(Run()); }
+    eng::Task Run() {
+        co_await eng::EndOfFrame();
+        co_await eng::EndOfFrame();
+        const bool loaded = Scenes::Load("Field");
+        m_Loaded = loaded; // the component still exists until the frame ends
+        co_await eng::NextFrame();
+        std::abort(); // never: the task went with its object
+    }
+    bool m_Loaded = false;
+};
+
+TEST_F(SceneTest, TaskMayLoadTheSceneThatEndsIt) {
+    ASSERT_TRUE(Scenes::Load("Home"));
+    Object* home = Object::Find("HomeRoot");
+    Ref<Bootstrap> boot = home->AddComponent<Bootstrap>();
+    Steps(3);
+    EXPECT_FALSE(boot);
+    EXPECT_NE(Object::Find("FieldRoot"), nullptr);
+    EXPECT_EQ(Object::Find("HomeRoot"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadDropsResourcesNobodyHolds) {
+    auto held = eng::Resources::Load<eng::TextAsset>("Only/Asset");
+    eng::Resources::Load<eng::TextAsset>("Shared/Note");
+    ASSERT_TRUE(Scenes::Load("Home", LoadSceneMode::Additive));
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 1); // an additive load keeps the cache
+    eng::Resources::Load<eng::TextAsset>("Shared/Note");
+    ASSERT_TRUE(Scenes::Load("Field"));
+    EXPECT_EQ(eng::Resources::UnloadUnused(), 0); // the single load already dropped it
+    EXPECT_EQ(eng::Resources::Load<eng::TextAsset>("Only/Asset"), held);
 }
 
 class SceneSwitcher : public eng::Component {

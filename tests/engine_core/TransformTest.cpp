@@ -70,6 +70,27 @@ TEST_F(WorldTest, ParentingUnderOwnDescendantIsRefused) {
     EXPECT_EQ(a->Parent(), nullptr);
 }
 
+// Re-parenting under an object that is already gone would leave the child
+// pointing at freed memory; it stays where it was.
+class Adopter : public eng::Component {
+public:
+    explicit Adopter(Object* child) : m_Child(child) {}
+    void OnDestroy() override { m_Child->GetTransform().SetParent(&GetTransform()); }
+    Object* m_Child;
+};
+
+TEST_F(WorldTest, DyingObjectTakesNoNewChildren) {
+    Object* child = Object::Create("child");
+    Object* dying = Object::Create("dying");
+    dying->AddComponent<Adopter>(child);
+    eng::Ref<Object> kept = child;
+    eng::DestroyNow(dying);
+    Steps(1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Parent(), nullptr);
+    EXPECT_EQ(Object::Find("child"), child);
+}
+
 TEST_F(WorldTest, ComponentLookupsWalkTheTree) {
     struct Mark : eng::Component {};
     Object* root = Object::Create("root");

@@ -55,7 +55,7 @@ protected:
               uint16_t clip = 0) {
         glm::vec2 corners[4];
         Rect(x0, y0, x1, y1, corners);
-        m_Batch->AddQuad(key, material, texture, corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, clip);
+        m_Batch->AddQuad(key, material, texture, corners, {0.0f, 1.0f, 1.0f, 0.0f}, color, clip);
     }
 
     // Pixel at (x, y) with y counted from the bottom, like world units here.

@@ -97,6 +97,17 @@ TEST_F(SpriteBatchTest, ClipRegionsCutHardFadeSoftAndFollowAMask) {
 
     EXPECT_EQ(Red(image, 4, 8), 255) << "opaque part of the mask";
     EXPECT_EQ(Red(image, 60, 8), 0) << "transparent part of the mask";
+
+    // A mask picture stands upright over its rectangle: its top row at the top.
+    uint8_t topOnly[2 * 4] = {255, 255, 255, 255, 255, 255, 255, 0};
+    auto upright = eng::Texture::FromPixels(1, 2, topOnly);
+    Begin();
+    const uint16_t tall = m_Batch->AddClip({{0, 0, 64, 64}, {0, 0}, upright.get()});
+    Quad(0, 0, 64, 64, kRed, {}, nullptr, nullptr, tall);
+    m_Batch->End();
+    const auto standing = Read();
+    EXPECT_EQ(Red(standing, 32, 60), 255) << "top of the rectangle";
+    EXPECT_EQ(Red(standing, 32, 4), 0) << "bottom of the rectangle";
 }
 
 TEST_F(SpriteBatchTest, GrayScaleLookBlendsByIntensity) {

@@ -111,12 +111,12 @@ TEST_F(DragDropTest, ReleaseOverASurfaceMovesTheItemUnderIt) {
     Press(0.0f, 0.0f);
     MoveTo(100.0f, 0.0f);
     EXPECT_EQ(item->GetObject().Parent(), dragRoot);
-    EXPECT_FALSE(item->GetComponent<tk::BoxCollider>()->Enabled());
+    EXPECT_FALSE(item->GetComponent<eng::BoxCollider>()->Enabled());
     EXPECT_EQ(tk::DragDropItem::Dragged().size(), 1u);
     MoveTo(200.0f, 10.0f);
     Release(200.0f, 10.0f);
     EXPECT_EQ(item->GetObject().Parent(), target);
-    EXPECT_TRUE(item->GetComponent<tk::BoxCollider>()->Enabled());
+    EXPECT_TRUE(item->GetComponent<eng::BoxCollider>()->Enabled());
     EXPECT_TRUE(tk::DragDropItem::Dragged().empty());
     EXPECT_NEAR(item->GetTransform().Position().x, 200.0f, 1e-3);
     EXPECT_EQ(m_Log, "start dragging begin release(Slot) end");
@@ -131,7 +131,7 @@ TEST_F(DragDropTest, ReleaseOverASurfaceMovesTheItemUnderIt) {
 }
 
 TEST_F(DragDropTest, DragDeltaIsScaledByThePixelSizeAdjustment) {
-    tk::UIScreen::SetSize(1080, 2340); // 2/3 of a content unit per pixel
+    eng::Screen::SetSize(1080, 2340); // 2/3 of a content unit per pixel
     LoggedItem* item = Item(m_RootObject, {0.0f, 0.0f}, R::None);
     Frames();
     const glm::vec2 centre(540.0f, 1170.0f);

@@ -97,3 +97,56 @@ TEST_F(UITest, AHandlerThatDestroysItsObjectEndsTheRoutingSafely) {
 }
 
 } // namespace
+
+#include <SDL2/SDL.h>
+
+namespace {
+
+void MoveMouse(float x, float y) {
+    // The window reports the mouse in window points from the top-left corner.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = 0;
+    e.motion.x = int(360.0f + x);
+    e.motion.y = int(1280.0f - (640.0f + y));
+    eng::Input::Get().HandleEvent(e, 720, 1280, 720, 1280);
+}
+
+TEST_F(UITest, HoverFollowsTheMouseFromObjectToObject) {
+    std::string log;
+    Box("A", m_RootObject, {-200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("a", log);
+    Box("B", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("b", log);
+    MoveMouse(-200.0f, 0.0f);
+    Frames();
+    Frames(); // resting mouse: nothing new
+    MoveMouse(200.0f, 0.0f);
+    Frames();
+    MoveMouse(0.0f, 0.0f);
+    Frames();
+    EXPECT_EQ(log, "a:hover a:unhover b:hover b:unhover");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UITest, AClickThatTakesTheWholeUIAwayEndsTheFrameSafely) {
+    struct Leave : eng::Component, tk::EventHandler {
+        void OnClick() override { eng::DestroyNow(&GetObject().GetTransform().Root().GetObject()); }
+    };
+    std::string log;
+    eng::Object* b = Box("Leave", m_RootObject, {0.0f, 0.0f}, 100, 100);
+    b->AddComponent<Leave>();
+    Box("Other", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("other", log);
+    eng::Input::Get().QueueTouch(1, Screen(0.0f, 0.0f), eng::TouchPhase::Began);
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Began);
+    Frames();
+    eng::Input::Get().QueueTouch(1, Screen(0.0f, 0.0f), eng::TouchPhase::Ended);
+    eng::Input::Get().QueueTouch(2, Screen(200.0f, 0.0f), eng::TouchPhase::Ended);
+    Frames();
+    Frames();
+    EXPECT_EQ(log, "other:press") << "the second finger's release went with the UI";
+    EXPECT_EQ(tk::EventSystem::Main(), nullptr);
+}
+
+} // namespace

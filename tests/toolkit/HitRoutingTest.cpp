@@ -1,5 +1,7 @@
 #include "UITest.h"
 
+#include "engine/core/Camera.h"
+
 #include <array>
 
 namespace {
@@ -52,13 +54,13 @@ TEST_F(UITest, DisabledOrInactiveCollidersNeverGetATouch) {
     low->AddComponent<EventLog>("low", log);
     high->AddComponent<EventLog>("high", log);
 
-    high->GetComponent<tk::BoxCollider>()->SetEnabled(false);
+    high->GetComponent<eng::BoxCollider>()->SetEnabled(false);
     Press(0.0f, 0.0f);
     Release(0.0f, 0.0f);
     EXPECT_EQ(log, "low:press low:release low:click");
 
     log.clear();
-    high->GetComponent<tk::BoxCollider>()->SetEnabled(true);
+    high->GetComponent<eng::BoxCollider>()->SetEnabled(true);
     high->SetActive(false);
     Press(0.0f, 0.0f);
     Release(0.0f, 0.0f);
@@ -89,7 +91,7 @@ TEST_F(UITest, RaycastFillsTheCallersBufferTopMostFirst) {
     Box("Top", m_RootObject, {0.0f, 0.0f}, 100, 100, 3);
     Box("Middle", m_RootObject, {0.0f, 0.0f}, 100, 100, 2);
     eng::Object* solid = Box("Solid", m_RootObject, {0.0f, 0.0f}, 100, 100, 0);
-    solid->GetComponent<tk::BoxCollider>()->SetTrigger(false);
+    solid->GetComponent<eng::BoxCollider>()->SetTrigger(false);
     Box("Elsewhere", m_RootObject, {300.0f, 0.0f}, 10, 10, 9);
 
     std::array<tk::RaycastHit, 3> hits;
@@ -107,9 +109,9 @@ TEST_F(UITest, RaycastFillsTheCallersBufferTopMostFirst) {
 TEST_F(UITest, CameraCullingMaskLeavesOtherLayersOut) {
     eng::Object* o = Box("OtherLayer", m_RootObject, {0.0f, 0.0f}, 100, 100);
     o->SetLayer(5);
-    m_Camera->SetCullingMask(~(1 << 5));
+    m_Camera->Camera()->SetCullingMask(~(1 << 5));
     EXPECT_EQ(m_Events->HitTest(Screen(0.0f, 0.0f)), nullptr);
-    m_Camera->SetCullingMask(-1);
+    m_Camera->Camera()->SetCullingMask(-1);
     EXPECT_EQ(m_Events->HitTest(Screen(0.0f, 0.0f)), o);
 }
 

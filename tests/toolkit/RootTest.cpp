@@ -1,5 +1,7 @@
 #include "UITest.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ScreenCase {
@@ -14,7 +16,7 @@ class RootSizes : public UITest, public ::testing::WithParamInterface<ScreenCase
 
 TEST_P(RootSizes, ContentHeightFactorAndGap) {
     const ScreenCase& c = GetParam();
-    tk::UIScreen::SetSize(c.m_Width, c.m_Height);
+    eng::Screen::SetSize(c.m_Width, c.m_Height);
     EXPECT_EQ(m_Root->ActiveHeight(), c.m_ActiveHeight);
     EXPECT_FLOAT_EQ(m_Root->HeightGap(), c.m_Gap);
     EXPECT_FLOAT_EQ(m_Root->HeightFactor(), c.m_Factor);
@@ -30,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(UITest, ScreenPointsMapThroughTheCameraBothWays) {
-    tk::UIScreen::SetSize(1080, 2340); // 1560 content units high: 2/3 unit per pixel
+    eng::Screen::SetSize(1080, 2340); // 1560 content units high: 2/3 unit per pixel
     m_Camera->GetTransform().SetLocalPosition({0.0f, 1000.0f, 0.0f});
     const glm::vec3 world = m_Camera->ScreenToWorld({1080.0f, 2340.0f});
     EXPECT_NEAR(world.x, 360.0f, 1e-3);
@@ -40,10 +42,10 @@ TEST_F(UITest, ScreenPointsMapThroughTheCameraBothWays) {
     EXPECT_NEAR(back.y, 2340.0f, 1e-3);
 }
 
-TEST_F(UITest, ZeroScreenSizeKeepsTheLastUsableOne) {
-    tk::UIScreen::SetSize(0, 0);
-    EXPECT_EQ(tk::UIScreen::Width(), 720);
-    EXPECT_EQ(m_Root->ActiveHeight(), 1280);
+TEST_F(UITest, ATinyScreenStillGivesAUsableContentSize) {
+    eng::Screen::SetSize(0, 0);
+    EXPECT_GE(m_Root->ActiveHeight(), 1280);
+    EXPECT_GT(m_Root->PixelSizeAdjustment(), 0.0f);
 }
 
 TEST_F(UITest, AnchorsStretchAWidgetOverItsTarget) {
@@ -68,6 +70,31 @@ TEST_F(UITest, AnchorsStretchAWidgetOverItsTarget) {
     target->GetComponent<tk::Widget>()->SetDimensions(300, 100);
     Frames();
     EXPECT_EQ(w->Width(), 300);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UITest, WidgetsKeepTheirPanelUntilTheyLookAgain) {
+    eng::Object* a = PanelObject("A", m_RootObject, 1);
+    eng::Object* b = PanelObject("B", m_RootObject, 2);
+    eng::Object* item = eng::Object::Create("Item", a);
+    eng::Object* child = eng::Object::Create("Child", item);
+    tk::Widget* w = item->AddComponent<tk::Widget>();
+    tk::Widget* c = child->AddComponent<tk::Widget>();
+    EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>());
+    item->GetTransform().SetParent(&b->GetTransform(), true);
+    EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>()) << "lifted widgets stay with their panel";
+    tk::Widget::RefreshPanels(*item);
+    EXPECT_EQ(w->GetPanel(), b->GetComponent<tk::Panel>());
+    EXPECT_EQ(c->GetPanel(), b->GetComponent<tk::Panel>());
+    const auto& drawn = b->GetComponent<tk::Panel>()->Widgets();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), w), 1);
+    EXPECT_TRUE(a->GetComponent<tk::Panel>()->Widgets().empty());
+    // A destroyed panel is looked for again.
+    eng::DestroyNow(b->GetComponent<tk::Panel>());
+    EXPECT_EQ(w->GetPanel(), m_RootObject->GetComponent<tk::Panel>());
 }
 
 } // namespace

@@ -135,3 +135,38 @@ TEST_F(UITest, TweenersOnRealTimeRunWhileTheGameIsPaused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Curve, KeysShapeTheFactor) {
+    tk::Curve ease;
+    ease.Keys() = {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}; // flat tangents: ease in and out
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
+    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-5);
+    EXPECT_FLOAT_EQ(ease.Evaluate(2.0f), 1.0f);
+    EXPECT_NEAR(tk::Curve::Linear().Evaluate(0.3f), 0.3f, 1e-5);
+    tk::Curve step;
+    step.Keys() = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    EXPECT_FLOAT_EQ(step.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 0.0f);
+}
+
+TEST_F(UITest, StartAndEndTakeTheCurrentValue) {
+    eng::Object* o = eng::Object::Create("Moved", m_RootObject);
+    tk::TweenPosition* t = o->AddComponent<tk::TweenPosition>();
+    t->SetEnabled(false);
+    o->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+    t->SetStartToCurrentValue();
+    o->GetTransform().SetLocalPosition({9.0f, 0.0f, 0.0f});
+    t->SetEndToCurrentValue();
+    EXPECT_FLOAT_EQ(t->m_From.x, 5.0f);
+    EXPECT_FLOAT_EQ(t->m_To.x, 9.0f);
+    t->m_WorldSpace = true;
+    m_RootObject->GetTransform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+    t->SetStartToCurrentValue();
+    EXPECT_FLOAT_EQ(t->m_From.x, 109.0f);
+    m_RootObject->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+} // namespace

@@ -2,14 +2,14 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
-#include "toolkit/core/UIScreen.h"
 #include "toolkit/core/Widget.h"
-#include "toolkit/input/BoxCollider.h"
 #include "toolkit/input/EventHandler.h"
 #include "toolkit/input/EventSystem.h"
 
@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override {
         Clear();
-        tk::UIScreen::SetSize(720, 1280);
+        eng::Screen::SetSize(720, 1280);
         m_RootObject = eng::Object::Create("UI Root");
         m_Root = m_RootObject->AddComponent<tk::Root>();
         m_RootObject->AddComponent<tk::Panel>();
@@ -41,6 +41,7 @@ protected:
         tk::EventSystem::GlobalClick().Clear();
         tk::EventSystem::GlobalDragStart().Clear();
         eng::World::Get().Reset();
+        eng::Screen::Reset();
     }
 
     static void Frames(int count = 1, double dt = kFrame) {
@@ -71,8 +72,9 @@ protected:
         tk::Widget* widget = o->AddComponent<tk::Widget>();
         widget->SetDimensions(w, h);
         widget->SetDepth(depth);
-        tk::BoxCollider* box = o->AddComponent<tk::BoxCollider>();
+        eng::BoxCollider* box = o->AddComponent<eng::BoxCollider>();
         box->SetSize({float(w), float(h), 0.0f});
+        box->SetTrigger(true);
         return o;
     }
     static eng::Object* PanelObject(const std::string& name, eng::Object* parent, int depth) {

@@ -1,9 +1,13 @@
 #include "toolkit/core/Panel.h"
 
 #include "engine/core/Object.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SpriteBatch.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/Widget.h"
+#include "toolkit/render/AtlasLibrary.h"
+#include "toolkit/render/UIDrawContext.h"
 
 #include <algorithm>
 
@@ -39,10 +43,12 @@ void Panel::OnEnable() {
         m_Serial = ++NextSerial();
     }
     Panels().push_back(this);
+    eng::Renderer::Register(this);
 }
 
 void Panel::OnDisable() {
     std::erase(Panels(), this);
+    eng::Renderer::Unregister(this);
 }
 
 const std::vector<Panel*>& Panel::All() {
@@ -110,6 +116,62 @@ bool Panel::IsVisible(const glm::vec3& world) const {
         }
     }
     return true;
+}
+
+const Panel* Panel::Clipper() const {
+    for (const Panel* p = this; p != nullptr; p = p->ParentPanel()) {
+        if (p->IsClipped()) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+eng::ClipRegion RegionOf(const Panel& panel) {
+    glm::vec3 corners[4];
+    panel.WorldCorners(corners);
+    glm::vec2 lo(corners[0]);
+    glm::vec2 hi(corners[0]);
+    for (const glm::vec3& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    eng::ClipRegion region;
+    region.m_Rect = {lo.x, lo.y, hi.x, hi.y};
+    if (panel.GetClipping() == Clipping::SoftClip) {
+        region.m_Softness = panel.ClipSoftness() * glm::vec2(panel.GetTransform().LossyScale());
+    } else if (panel.GetClipping() == Clipping::TextureMask) {
+        region.m_Mask = panel.ClipTexture();
+        if (region.m_Mask == nullptr && !panel.ClipTexturePath().empty()) {
+            region.m_Mask = AtlasLibrary::Get().LoadTexture(panel.ClipTexturePath());
+        }
+    }
+    return region;
+}
+
+} // namespace
+
+void Panel::Submit(eng::SpriteBatch& batch) {
+    // The rank among all panels is the batch's first sort key, so panels draw
+    // in their order whatever order the renderer asks them in.
+    int rank = 0;
+    for (const Panel* other : Panels()) {
+        if (other != this && DrawsBefore(*other, *this)) {
+            ++rank;
+        }
+    }
+    const Panel* clipper = Clipper();
+    UIDrawContext context(batch);
+    context.BeginPanel(rank, clipper != nullptr ? batch.AddClip(RegionOf(*clipper)) : std::uint16_t(0));
+    // A widget may join or leave while others draw (a label finding its font).
+    m_DrawScratch = m_Widgets;
+    for (Widget* w : m_DrawScratch) {
+        if (w->IsActiveAndEnabled() && w->FinalAlpha() > 0.001f) {
+            w->Draw(context);
+        }
+    }
 }
 
 } // namespace tk

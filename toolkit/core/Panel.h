@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/Drawable.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -19,8 +20,9 @@ enum class Clipping { None = 0, Rect = 1, SoftClip = 2, TextureMask = 3, MaxCoun
 
 // Draws the widgets under it in depth order, after the panels with a lower
 // sorting order or depth. A clipping panel hides what lies outside its region,
-// hard, with soft edges, or through the alpha of a mask texture.
-class Panel : public eng::Component {
+// hard, with soft edges, or through the alpha of a mask texture; panels below
+// it are clipped by it too. Every camera that sees the panel's layer draws it.
+class Panel : public eng::Component, public eng::Drawable {
 public:
     void Describe(eng::Fields& fields) override;
     void OnEnable() override;
@@ -54,6 +56,8 @@ public:
     const eng::Texture* ClipTexture() const { return m_ClipTexture; }
     void SetClipTexture(const eng::Texture* texture) { m_ClipTexture = texture; }
     const std::string& ClipTexturePath() const { return m_ClipTexturePath; }
+    // A mask picture from the resource folder, used while no texture is set.
+    void SetClipTexturePath(std::string path) { m_ClipTexturePath = std::move(path); }
 
     // The clip region with its offset applied, as min x, min y, max x, max y.
     glm::vec4 LocalClipRect() const;
@@ -64,6 +68,11 @@ public:
     bool IsVisible(const glm::vec3& world) const;
 
     Panel* ParentPanel() const;
+    // The panel whose region clips this one: itself or the nearest above.
+    const Panel* Clipper() const;
+
+    void Submit(eng::SpriteBatch& batch) override;
+    int DrawLayer() const override { return GetObject().Layer(); }
     const std::vector<Widget*>& Widgets() const { return m_Widgets; }
     static const std::vector<Panel*>& All();
 
@@ -81,6 +90,7 @@ private:
     std::string m_ClipTexturePath;
     const eng::Texture* m_ClipTexture = nullptr;
     std::vector<Widget*> m_Widgets;
+    std::vector<Widget*> m_DrawScratch;
     // Keeps panels of equal order and depth in the order they were made.
     unsigned m_Serial = 0;
 };

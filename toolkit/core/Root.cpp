@@ -1,8 +1,8 @@
 #include "toolkit/core/Root.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,7 @@ void Root::SetManualSize(int width, int height) {
 
 int Root::ActiveHeight() const {
     const int design = std::max(1, m_ManualHeight);
-    const double screenAspect = double(UIScreen::Width()) / double(UIScreen::Height());
+    const double screenAspect = double(eng::Screen::Width()) / double(eng::Screen::Height());
     const double designAspect = double(std::max(1, m_ManualWidth)) / double(design);
     if (screenAspect >= designAspect) {
         return design;
@@ -51,11 +51,11 @@ int Root::ActiveHeight() const {
 }
 
 float Root::ActiveWidth() const {
-    return float(ActiveHeight()) * float(UIScreen::Width()) / float(UIScreen::Height());
+    return float(ActiveHeight()) * float(eng::Screen::Width()) / float(eng::Screen::Height());
 }
 
 float Root::PixelSizeAdjustment() const {
-    return float(ActiveHeight()) / float(UIScreen::Height());
+    return float(ActiveHeight()) / float(eng::Screen::Height());
 }
 
 float Root::HeightFactor() const {

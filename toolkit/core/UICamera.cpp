@@ -1,12 +1,11 @@
 #include "toolkit/core/UICamera.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Object.h"
-#include "engine/templates/Fields.h"
+#include "engine/core/Screen.h"
 #include "toolkit/core/Root.h"
-#include "toolkit/core/UIScreen.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace tk {
@@ -17,14 +16,17 @@ std::vector<UICamera*>& Cameras() {
     return cameras;
 }
 
+// UI lies around z = 0 on either side of the camera's plane.
+constexpr float kDepthRange = 10000.0f;
+
 } // namespace
 
-void UICamera::Describe(eng::Fields& fields) {
-    fields("cullingMask", m_CullingMask);
-}
-
 void UICamera::OnEnable() {
+    if (GetComponent<eng::Camera>() == nullptr) {
+        AddComponent<eng::Camera>();
+    }
     Cameras().push_back(this);
+    Fit();
 }
 
 void UICamera::OnDisable() {
@@ -35,8 +37,14 @@ UICamera* UICamera::Main() {
     return Cameras().empty() ? nullptr : Cameras().front();
 }
 
+eng::Camera* UICamera::Camera() const {
+    return GetComponent<eng::Camera>();
+}
+
 bool UICamera::SeesLayer(int layer) const {
-    return layer >= 0 && layer < 32 && (static_cast<unsigned>(m_CullingMask) & (1u << unsigned(layer))) != 0;
+    const eng::Camera* camera = Camera();
+    const unsigned mask = camera != nullptr ? static_cast<unsigned>(camera->CullingMask()) : ~0u;
+    return layer >= 0 && layer < 32 && (mask & (1u << unsigned(layer))) != 0;
 }
 
 Root* UICamera::GetRoot() const {
@@ -52,24 +60,26 @@ float UICamera::UnitsPerPixel() const {
     return root->PixelSizeAdjustment() * root->GetTransform().LossyScale().y;
 }
 
+void UICamera::Fit() const {
+    eng::Camera* camera = Camera();
+    if (camera == nullptr) {
+        return;
+    }
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(float(eng::Screen::Height()) * 0.5f * UnitsPerPixel());
+    camera->SetClipPlanes(-kDepthRange, kDepthRange);
+}
+
 glm::vec2 UICamera::WorldToScreen(const glm::vec3& world) const {
-    const glm::vec3 centre = GetTransform().Position();
-    const glm::vec2 half(UIScreen::Width() * 0.5f, UIScreen::Height() * 0.5f);
-    return glm::vec2(world - centre) / UnitsPerPixel() + half;
+    Fit();
+    const eng::Camera* camera = Camera();
+    return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
 }
 
 glm::vec3 UICamera::ScreenToWorld(const glm::vec2& screen) const {
-    const glm::vec3 centre = GetTransform().Position();
-    const glm::vec2 half(UIScreen::Width() * 0.5f, UIScreen::Height() * 0.5f);
-    const glm::vec2 offset = (screen - half) * UnitsPerPixel();
-    return {centre.x + offset.x, centre.y + offset.y, centre.z};
-}
-
-glm::mat4 UICamera::ViewProjection() const {
-    const glm::vec3 centre = GetTransform().Position();
-    const float hw = UIScreen::Width() * 0.5f * UnitsPerPixel();
-    const float hh = UIScreen::Height() * 0.5f * UnitsPerPixel();
-    return glm::ortho(centre.x - hw, centre.x + hw, centre.y - hh, centre.y + hh, -10000.0f, 10000.0f);
+    Fit();
+    const eng::Camera* camera = Camera();
+    return camera != nullptr ? camera->ScreenToWorldPoint({screen, 0.0f}) : glm::vec3(screen, 0.0f);
 }
 
 } // namespace tk

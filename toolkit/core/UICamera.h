@@ -4,33 +4,38 @@
 
 #include <glm/glm.hpp>
 
+namespace eng {
+class Camera;
+}
+
 namespace tk {
 
 class Root;
 
-// An orthographic view centred on its object, seeing the root's content size.
+// Fits the engine camera on its object to the root's content size: an
+// orthographic view centred on the object that sees the whole content height.
 // Screen points are drawable pixels with the origin at the bottom-left corner.
 class UICamera : public eng::Component {
 public:
-    void Describe(eng::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override { Fit(); }
 
+    eng::Camera* Camera() const;
     Root* GetRoot() const;
     float UnitsPerPixel() const;
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
     glm::vec3 ScreenToWorld(const glm::vec2& screen) const;
-    // Maps world space to clip space, for the renderer.
-    glm::mat4 ViewProjection() const;
 
-    // Objects whose layer is not in the mask are not hit through this camera.
+    // Objects on layers outside the camera's culling mask are not hit through it.
     bool SeesLayer(int layer) const;
-    void SetCullingMask(int mask) { m_CullingMask = mask; }
 
     static UICamera* Main();
 
 private:
-    int m_CullingMask = -1; // one bit per object layer
+    // Sets the camera's size and depth range; runs before every conversion, as
+    // the screen may have changed since the last frame.
+    void Fit() const;
 };
 
 } // namespace tk

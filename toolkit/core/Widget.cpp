@@ -1,10 +1,10 @@
 #include "toolkit/core/Widget.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/Root.h"
-#include "toolkit/input/BoxCollider.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,14 +83,19 @@ void Widget::SetDimensions(int width, int height) {
     OnResize();
 }
 
+void Widget::SetAutoResizeBoxCollider(bool autoResize) {
+    m_AutoResizeBoxCollider = autoResize;
+    SyncCollider();
+}
+
 void Widget::SyncCollider() {
     if (!m_AutoResizeBoxCollider) {
         return;
     }
-    if (BoxCollider* box = GetComponent<BoxCollider>(); box != nullptr) {
+    if (eng::BoxCollider* box = GetComponent<eng::BoxCollider>(); box != nullptr) {
         const glm::vec4 r = LocalRect();
         box->SetCenter({(r.x + r.z) * 0.5f, (r.y + r.w) * 0.5f, 0.0f});
-        box->SetSize({r.z - r.x, r.w - r.y, 0.0f});
+        box->SetSize({r.z - r.x, r.w - r.y, 0.0f}); // flat: hit from the front only
     }
 }
 

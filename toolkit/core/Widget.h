@@ -38,6 +38,9 @@ public:
     // Own alpha times the panel's.
     float FinalAlpha() const;
 
+    // Keeps the box collider on the object the size of the widget.
+    void SetAutoResizeBoxCollider(bool autoResize);
+
     // min x, min y, max x, max y around the pivot, in the widget's own space.
     glm::vec4 LocalRect() const;
     // bottom-left, top-left, top-right, bottom-right.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
@@ -9,7 +10,6 @@
 #include "toolkit/core/Widget.h"
 #include "toolkit/drag/DragDropContainer.h"
 #include "toolkit/drag/DragDropRoot.h"
-#include "toolkit/input/BoxCollider.h"
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/layout/DragScrollView.h"
 #include "toolkit/layout/Grid.h"
@@ -64,7 +64,7 @@ DragDropItem::CloneFactory& DragDropItem::Cloner() {
 }
 
 void DragDropItem::Awake() {
-    m_Collider = eng::Ref<BoxCollider>(GetComponent<BoxCollider>());
+    m_Collider = eng::Ref<eng::BoxCollider>(GetComponent<eng::BoxCollider>());
 }
 
 void DragDropItem::Start() {
@@ -73,7 +73,7 @@ void DragDropItem::Start() {
 
 void DragDropItem::CacheParts() {
     if (!m_Collider) {
-        m_Collider = eng::Ref<BoxCollider>(GetComponent<BoxCollider>());
+        m_Collider = eng::Ref<eng::BoxCollider>(GetComponent<eng::BoxCollider>());
     }
     m_Button = eng::Ref<Button>(GetComponent<Button>());
     m_DragScrollView = eng::Ref<DragScrollView>(GetComponent<DragScrollView>());
@@ -238,7 +238,7 @@ void DragDropItem::BeginDragState() {
     DraggedList().push_back(this);
     if (Button* button = m_Button.Get(); button != nullptr) {
         button->SetIsEnabled(false);
-    } else if (BoxCollider* box = m_Collider.Get(); box != nullptr) {
+    } else if (eng::BoxCollider* box = m_Collider.Get(); box != nullptr) {
         box->SetEnabled(false);
     }
     if (DragScrollView* scroll = m_DragScrollView.Get(); scroll != nullptr) {
@@ -270,7 +270,7 @@ void DragDropItem::OnDragDropRelease(eng::Object* surface) {
     }
     if (Button* button = m_Button.Get(); button != nullptr) {
         button->SetIsEnabled(true);
-    } else if (BoxCollider* box = m_Collider.Get(); box != nullptr) {
+    } else if (eng::BoxCollider* box = m_Collider.Get(); box != nullptr) {
         box->SetEnabled(true);
     }
     eng::Transform& t = GetTransform();

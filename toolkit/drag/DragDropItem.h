@@ -8,9 +8,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+namespace eng {
+class BoxCollider;
+}
+
 namespace tk {
 
-class BoxCollider;
 class Button;
 class DragScrollView;
 class Grid;
@@ -85,7 +88,7 @@ private:
     bool m_Dragging = false;
     double m_HoldDeadline = 0.0;
     eng::Ref<eng::Object> m_ParentOld;
-    eng::Ref<BoxCollider> m_Collider;
+    eng::Ref<eng::BoxCollider> m_Collider;
     eng::Ref<Button> m_Button;
     eng::Ref<DragScrollView> m_DragScrollView;
 };

@@ -1,15 +1,16 @@
 #include "toolkit/input/EventSystem.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/UICamera.h"
 #include "toolkit/core/Widget.h"
-#include "toolkit/input/BoxCollider.h"
 #include "toolkit/input/EventHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tk {
 namespace {
@@ -33,6 +34,32 @@ private:
     TouchState* m_Saved;
 };
 
+// Seen along the view axis only x and y matter: the point goes into the
+// collider's space through the inverse of the 2D part of its world matrix.
+bool Contains(const eng::BoxCollider& box, const glm::vec3& world, const glm::mat4& toWorld) {
+    const glm::mat2 axes{glm::vec2(toWorld[0]), glm::vec2(toWorld[1])};
+    if (std::abs(glm::determinant(axes)) < 1e-12f) {
+        return false;
+    }
+    const glm::vec2 local = glm::inverse(axes) * (glm::vec2(world) - glm::vec2(toWorld[3]));
+    const glm::vec2 d = glm::abs(local - glm::vec2(box.Center()));
+    return d.x <= std::abs(box.Size().x) * 0.5f && d.y <= std::abs(box.Size().y) * 0.5f;
+}
+
+// The widget whose panel and depth rank a collider: the one on its object,
+// else the first one below it.
+const Widget* OrderWidget(const eng::BoxCollider& box) {
+    const Widget* w = box.GetComponent<Widget>();
+    return w != nullptr ? w : box.GetComponentInChildren<Widget>();
+}
+
+Panel* OrderPanel(const eng::BoxCollider& box) {
+    if (const Widget* w = OrderWidget(box); w != nullptr) {
+        return const_cast<Widget*>(w)->GetPanel();
+    }
+    return box.GetComponentInParent<Panel>();
+}
+
 } // namespace
 
 void EventSystem::Describe(eng::Fields& fields) {
@@ -41,12 +68,15 @@ void EventSystem::Describe(eng::Fields& fields) {
 }
 
 void EventSystem::OnEnable() {
+    // Gestures begun before a pause of the system are forgotten.
+    m_Touches.clear();
     Systems().push_back(this);
 }
 
 void EventSystem::OnDisable() {
+    // The touch records stay: a handler that turns the system off (or takes
+    // the whole UI away) may still be running inside one of them.
     std::erase(Systems(), this);
-    m_Touches.clear();
 }
 
 EventSystem* EventSystem::Main() {
@@ -76,38 +106,38 @@ void EventSystem::CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng:
     }
 }
 
-bool EventSystem::Hittable(BoxCollider& collider, const glm::vec3& world, bool includeTriggers) const {
+bool EventSystem::Hittable(eng::BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
+                           bool includeTriggers) {
     if (!includeTriggers && collider.IsTrigger()) {
         return false;
     }
-    const UICamera* camera = Camera();
-    if (camera != nullptr && !camera->SeesLayer(collider.GetObject().Layer())) {
+    if (!camera.SeesLayer(collider.GetObject().Layer())) {
         return false;
     }
-    if (!collider.Contains(world)) {
+    if (!Contains(collider, world, m_Matrices.Of(collider.GetTransform()))) {
         return false;
     }
-    const Panel* panel = collider.OrderPanel();
+    const Panel* panel = OrderPanel(collider);
     return panel == nullptr || panel->IsVisible(world);
 }
 
-bool EventSystem::Above(BoxCollider& a, BoxCollider& b) {
-    const Panel* pa = a.OrderPanel();
-    const Panel* pb = b.OrderPanel();
+bool EventSystem::Above(const Candidate& a, const Candidate& b) {
+    const Panel* pa = OrderPanel(*a.m_Collider);
+    const Panel* pb = OrderPanel(*b.m_Collider);
     if (pa != pb) {
         if (pa == nullptr || pb == nullptr) {
             return pb == nullptr;
         }
         return Panel::DrawsBefore(*pb, *pa);
     }
-    const Widget* wa = a.OrderWidget();
-    const Widget* wb = b.OrderWidget();
+    const Widget* wa = OrderWidget(*a.m_Collider);
+    const Widget* wb = OrderWidget(*b.m_Collider);
     const int da = wa != nullptr ? wa->Depth() : 0;
     const int db = wb != nullptr ? wb->Depth() : 0;
     if (da != db) {
         return da > db;
     }
-    return a.Serial() > b.Serial();
+    return a.m_Order > b.m_Order;
 }
 
 std::size_t EventSystem::Raycast(const glm::vec2& screen, std::span<RaycastHit> out, bool includeTriggers) {
@@ -116,18 +146,19 @@ std::size_t EventSystem::Raycast(const glm::vec2& screen, std::span<RaycastHit> 
         return 0;
     }
     const glm::vec3 world = camera->ScreenToWorld(screen);
+    m_Matrices.Clear();
     m_Scratch.clear();
-    for (BoxCollider* c : BoxCollider::All()) {
-        if (Hittable(*c, world, includeTriggers)) {
-            m_Scratch.push_back({c, world});
+    const auto& colliders = eng::BoxCollider::All();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        if (Hittable(*colliders[i], *camera, world, includeTriggers)) {
+            m_Scratch.push_back({colliders[i], i});
         }
     }
     const std::size_t count = std::min(out.size(), m_Scratch.size());
-    std::partial_sort(
-        m_Scratch.begin(), m_Scratch.begin() + std::ptrdiff_t(count), m_Scratch.end(),
-        [](const Candidate& a, const Candidate& b) { return Above(*a.m_Collider, *b.m_Collider); });
+    std::partial_sort(m_Scratch.begin(), m_Scratch.begin() + std::ptrdiff_t(count), m_Scratch.end(),
+                      [](const Candidate& a, const Candidate& b) { return Above(a, b); });
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = {m_Scratch[i].m_Collider, &m_Scratch[i].m_Collider->GetObject(), m_Scratch[i].m_Point};
+        out[i] = {m_Scratch[i].m_Collider, &m_Scratch[i].m_Collider->GetObject(), world};
     }
     return count;
 }
@@ -138,13 +169,16 @@ eng::Object* EventSystem::HitTest(const glm::vec2& screen) {
         return nullptr;
     }
     const glm::vec3 world = camera->ScreenToWorld(screen);
-    BoxCollider* best = nullptr;
-    for (BoxCollider* c : BoxCollider::All()) {
-        if (Hittable(*c, world, true) && (best == nullptr || Above(*c, *best))) {
+    m_Matrices.Clear();
+    Candidate best;
+    const auto& colliders = eng::BoxCollider::All();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const Candidate c{colliders[i], i};
+        if (Hittable(*c.m_Collider, *camera, world, true) && (best.m_Collider == nullptr || Above(c, best))) {
             best = c;
         }
     }
-    return best != nullptr ? &best->GetObject() : nullptr;
+    return best.m_Collider != nullptr ? &best.m_Collider->GetObject() : nullptr;
 }
 
 TouchState* EventSystem::FindTouch(int finger) {
@@ -172,6 +206,9 @@ TouchState& EventSystem::Record(int finger) {
 void EventSystem::Update() {
     const auto& touches = eng::Input::Get().Touches();
     for (const eng::Touch& t : touches) {
+        if (!IsActiveAndEnabled()) {
+            break;
+        }
         TouchState& record = Record(t.m_FingerId);
         record.m_Delta = t.m_DeltaPosition;
         record.m_Position = t.m_Position;

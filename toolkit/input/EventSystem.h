@@ -5,15 +5,19 @@
 #include "toolkit/input/EventHook.h"
 #include "toolkit/input/RaycastHit.h"
 #include "toolkit/input/TouchState.h"
+#include "toolkit/input/WorldMatrixCache.h"
 
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <span>
 #include <vector>
 
+namespace eng {
+class BoxCollider;
+}
+
 namespace tk {
 
-class BoxCollider;
 class EventHandler;
 class UICamera;
 
@@ -50,8 +54,9 @@ public:
 
 private:
     struct Candidate {
-        BoxCollider* m_Collider = nullptr;
-        glm::vec3 m_Point{0.0f};
+        eng::BoxCollider* m_Collider = nullptr;
+        // Place in the collider index: the later of two equals is on top.
+        std::size_t m_Order = 0;
     };
 
     TouchState& Record(int finger);
@@ -59,14 +64,16 @@ private:
     void Move(TouchState& touch);
     void End(TouchState& touch, bool canceled);
     void Hover();
-    bool Hittable(BoxCollider& collider, const glm::vec3& world, bool includeTriggers) const;
-    static bool Above(BoxCollider& a, BoxCollider& b);
+    bool Hittable(eng::BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
+                  bool includeTriggers);
+    static bool Above(const Candidate& a, const Candidate& b);
     static void CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out);
 
     float m_DragThreshold = 10.0f;
     bool m_UseHover = true;
     std::vector<TouchState> m_Touches;
     std::vector<Candidate> m_Scratch;
+    WorldMatrixCache m_Matrices;
     eng::Ref<eng::Object> m_Hovered;
     glm::vec2 m_LastMouse{-1.0f};
 

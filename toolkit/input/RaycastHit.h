@@ -3,15 +3,14 @@
 #include <glm/glm.hpp>
 
 namespace eng {
+class BoxCollider;
 class Object;
-}
+} // namespace eng
 
 namespace tk {
 
-class BoxCollider;
-
 struct RaycastHit {
-    BoxCollider* m_Collider = nullptr;
+    eng::BoxCollider* m_Collider = nullptr;
     eng::Object* m_Object = nullptr;
     glm::vec3 m_Point{0.0f};
 };

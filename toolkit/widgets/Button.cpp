@@ -1,8 +1,8 @@
 #include "toolkit/widgets/Button.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/input/BoxCollider.h"
 
 namespace tk {
 
@@ -15,7 +15,7 @@ void Button::Describe(eng::Fields& fields) {
 void Button::OnEnable() {
     ButtonColor::OnEnable();
     if (!m_IsEnabled) {
-        if (BoxCollider* box = GetComponent<BoxCollider>(); box != nullptr) {
+        if (eng::BoxCollider* box = GetComponent<eng::BoxCollider>(); box != nullptr) {
             box->SetEnabled(false);
         }
         SetState(ButtonState::Disabled, true);
@@ -24,7 +24,7 @@ void Button::OnEnable() {
 
 void Button::SetIsEnabled(bool enabled) {
     m_IsEnabled = enabled;
-    if (BoxCollider* box = GetComponent<BoxCollider>(); box != nullptr) {
+    if (eng::BoxCollider* box = GetComponent<eng::BoxCollider>(); box != nullptr) {
         box->SetEnabled(enabled);
     }
     SetState(enabled ? ButtonState::Normal : ButtonState::Disabled, false);

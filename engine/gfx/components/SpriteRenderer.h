@@ -61,7 +61,7 @@ private:
     glm::vec2 m_Size{100.0f, 100.0f};
     glm::vec2 m_Pivot{0.5f, 0.5f};
     glm::vec4 m_Color{1.0f};
-    glm::vec4 m_UvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec4 m_UvRect{0.0f, 1.0f, 1.0f, 0.0f}; // the whole picture, upright
     int m_SortingOrder = 0;
     int m_Depth = 0;
 

@@ -78,7 +78,7 @@ void TextRenderer::Submit(SpriteBatch& batch) {
     };
     const glm::vec2 corners[4] = {at(x0, y0), at(x0, y0 + h), at(x0 + w, y0 + h), at(x0 + w, y0)};
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
-    batch.AddQuad(Key(), m_MaterialRef.get(), m_Picture.GetTexture(), corners, {0.0f, 0.0f, 1.0f, 1.0f},
+    batch.AddQuad(Key(), m_MaterialRef.get(), m_Picture.GetTexture(), corners, {0.0f, 1.0f, 1.0f, 0.0f},
                   m_Color, clip);
 }
 

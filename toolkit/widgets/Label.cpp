@@ -1,0 +1,144 @@
+#include "toolkit/widgets/Label.h"
+
+#include "engine/gfx/text/FontLibrary.h"
+#include "engine/templates/Fields.h"
+#include "toolkit/render/UIDrawContext.h"
+#include "toolkit/render/UIFonts.h"
+
+#include <algorithm>
+
+namespace tk {
+
+void Label::Describe(eng::Fields& fields) {
+    Widget::Describe(fields);
+    fields("text", m_Text);
+    fields("font", m_FontName);
+    fields("fontSize", m_FontSize);
+    fields("spacingY", m_SpacingY);
+    fields("wordWrap", m_WordWrap);
+    fields("alignment", m_Alignment);
+    m_Dirty = true;
+}
+
+void Label::SetText(std::string text) {
+    if (text != m_Text) {
+        m_Text = std::move(text);
+        m_Dirty = true;
+    }
+}
+
+void Label::SetFontName(std::string name) {
+    if (name != m_FontName) {
+        m_FontName = std::move(name);
+        m_Dirty = true;
+    }
+}
+
+void Label::SetFontSize(int size) {
+    size = std::max(1, size);
+    if (size != m_FontSize) {
+        m_FontSize = size;
+        m_Dirty = true;
+    }
+}
+
+void Label::SetSpacingY(int spacing) {
+    if (spacing != m_SpacingY) {
+        m_SpacingY = spacing;
+        m_Dirty = true;
+    }
+}
+
+void Label::SetWordWrap(bool wrap) {
+    if (wrap != m_WordWrap) {
+        m_WordWrap = wrap;
+        m_Dirty = true;
+    }
+}
+
+void Label::SetAlignment(eng::TextAlign align) {
+    if (align != m_Alignment) {
+        m_Alignment = align;
+        m_Dirty = true;
+    }
+}
+
+eng::Font& Label::GetFont() const {
+    eng::FontLibrary& fonts = UIFonts::Library();
+    eng::Font* font = fonts.Get(m_FontName);
+    return font != nullptr ? *font : fonts.Default();
+}
+
+eng::TextSettings Label::Settings() const {
+    eng::TextSettings s;
+    s.m_Size = std::max(1, m_FontSize);
+    s.m_MaxWidth = m_WordWrap ? std::max(1, Width()) : 0;
+    s.m_LineSpacing = m_SpacingY;
+    s.m_Align = m_Alignment;
+    return s;
+}
+
+const eng::TextLayout& Label::Layout() {
+    if (m_Dirty) {
+        m_Dirty = false;
+        m_Layout.Build(GetFont(), m_Text, Settings());
+    }
+    return m_Layout;
+}
+
+glm::ivec2 Label::PrintedSize() {
+    const eng::TextLayout& layout = Layout();
+    return {layout.Width(), layout.Height()};
+}
+
+int Label::LineCount() {
+    return m_Text.empty() ? 0 : int(Layout().Lines().size());
+}
+
+std::string Label::WrappedText() {
+    const eng::TextLayout& layout = Layout();
+    std::string out;
+    for (std::size_t i = 0; i < layout.Lines().size(); ++i) {
+        const eng::TextLayout::Line& line = layout.Lines()[i];
+        if (i > 0) {
+            out += '\n';
+        }
+        if (line.m_RunCount == 0) {
+            continue;
+        }
+        const auto& first = layout.Runs()[line.m_FirstRun];
+        const auto& last = layout.Runs()[line.m_FirstRun + line.m_RunCount - 1];
+        out.append(layout.Text(), first.m_Begin, last.m_End - first.m_Begin);
+    }
+    return out;
+}
+
+void Label::Draw(UIDrawContext& context) {
+    if (m_Text.empty()) {
+        return;
+    }
+    m_Picture.Set(GetFont(), m_Text, Settings());
+    const eng::Texture* texture = m_Picture.GetTexture();
+    if (texture == nullptr) {
+        return;
+    }
+    const glm::vec4 rect = LocalRect();
+    const float w = float(m_Picture.Width());
+    const float h = float(m_Picture.Height());
+    float left = rect.x;
+    if (m_Alignment == eng::TextAlign::Center) {
+        left = (rect.x + rect.z - w) * 0.5f;
+    } else if (m_Alignment == eng::TextAlign::Right) {
+        left = rect.z - w;
+    }
+    const float top = rect.w;
+    const eng::Transform& t = GetTransform();
+    const glm::vec3 corners[4] = {
+        t.TransformPoint({left, top - h, 0.0f}), t.TransformPoint({left, top, 0.0f}),
+        t.TransformPoint({left + w, top, 0.0f}), t.TransformPoint({left + w, top - h, 0.0f})};
+    glm::vec4 color = Color();
+    color.a = FinalAlpha();
+    context.AddQuad(*this, corners, {0.0f, 1.0f, 1.0f, 0.0f}, color, texture, nullptr);
+}
+
+} // namespace tk

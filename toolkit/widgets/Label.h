@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/gfx/text/TextLayout.h"
+#include "engine/gfx/text/TextTexture.h"
+#include "toolkit/core/Widget.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace eng {
+class Font;
+}
+
+namespace tk {
+
+// Text in a named font at a pixel size, wrapped at the widget's width when
+// word wrap is on, drawn from the widget's top edge.
+class Label : public Widget {
+public:
+    void Describe(eng::Fields& fields) override;
+    void Draw(UIDrawContext& context) override;
+
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string text);
+    const std::string& FontName() const { return m_FontName; }
+    void SetFontName(std::string name);
+    int FontSize() const { return m_FontSize; }
+    void SetFontSize(int size);
+    int SpacingY() const { return m_SpacingY; }
+    void SetSpacingY(int spacing);
+    bool WordWrap() const { return m_WordWrap; }
+    void SetWordWrap(bool wrap);
+    eng::TextAlign Alignment() const { return m_Alignment; }
+    void SetAlignment(eng::TextAlign align);
+
+    // Size of the laid out text.
+    glm::ivec2 PrintedSize();
+    int LineCount();
+    // The text with a line feed wherever a wrapped line ends.
+    std::string WrappedText();
+
+protected:
+    void OnResize() override { m_Dirty = true; }
+
+private:
+    eng::Font& GetFont() const;
+    eng::TextSettings Settings() const;
+    const eng::TextLayout& Layout();
+
+    std::string m_Text;
+    std::string m_FontName = "Noto Sans";
+    int m_FontSize = 24;
+    int m_SpacingY = 0;
+    bool m_WordWrap = true;
+    eng::TextAlign m_Alignment = eng::TextAlign::Left;
+    eng::TextLayout m_Layout;
+    eng::TextTexture m_Picture;
+    bool m_Dirty = true;
+};
+
+} // namespace tk
