@@ -16,8 +16,9 @@ void QXResources::AddLoader(std::unique_ptr<Loader> loader) {
     if (loader == nullptr) {
         return;
     }
+    const Loader& added = *loader;
     for (const auto& listed : ms_LoaderList) {
-        if (listed != nullptr && typeid(*listed) == typeid(*loader)) {
+        if (const Loader* other = listed.get(); other != nullptr && typeid(*other) == typeid(added)) {
             return;
         }
     }
