@@ -10,6 +10,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ui/text/QXUITextTranslation.h"
 
 #include <utility>
 
@@ -50,6 +51,7 @@ void QXInputLocker::Describe(eng::Fields& fields) {
     fields("m_BGGroup", m_BGGroup);
     fields("m_CancelInputGroup", m_CancelInputGroup);
     fields("m_AdsBGGroup", m_AdsBGGroup);
+    fields("m_TextTranslationList", m_TextTranslationList);
     fields.Method("OnClickCancelNet", [this] { OnClickCancelNet(); });
 }
 
@@ -174,6 +176,14 @@ void QXInputLocker::SetDirectLockerActive(bool active) {
 
 void QXInputLocker::SetNetLockerActive(bool active) {
     SetObjectActive(m_NetLockerUIRoot, active);
+    // The language may have changed since the blocker was last shown.
+    if (active) {
+        for (const eng::Ref<QXUITextTranslation>& text : m_TextTranslationList) {
+            if (text) {
+                text->UpdateText();
+            }
+        }
+    }
 }
 
 void QXInputLocker::ApplyPendingCancelHide() {

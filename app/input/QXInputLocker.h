@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 class Camera;
 class Object;
 } // namespace eng
+class QXUITextTranslation;
 
 // Blocks touches with counted, named locks while operations run: network locks
 // (a blocker with texts and, after a delay, a cancel button) and direct locks
@@ -82,6 +84,7 @@ private:
     eng::Ref<eng::Object> m_BGGroup;
     eng::Ref<eng::Object> m_CancelInputGroup;
     eng::Ref<eng::Object> m_AdsBGGroup;
+    std::vector<eng::Ref<QXUITextTranslation>> m_TextTranslationList;
     bool m_HideCancelPending = false;
     eng::TaskId m_CancelButtonTask = 0;
     std::function<void()> m_CancelCallback;

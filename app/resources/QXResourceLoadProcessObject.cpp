@@ -2,7 +2,6 @@
 
 #include "app/resources/QXResourceLoadTaskRunner.h"
 #include "engine/core/Object.h"
-#include "engine/task/Waits.h"
 
 void QXResourceLoadProcessObject::Initialize() {
     if (m_Runner) {
@@ -16,16 +15,6 @@ void QXResourceLoadProcessObject::Initialize() {
 void QXResourceLoadProcessObject::StartRequest(QXAssetRequest request,
                                                std::function<void(const QXAsset&)> callback) {
     if (m_Runner && request.Operation) {
-        m_Runner->StartTask(Poll(std::move(request), std::move(callback)));
-    }
-}
-
-eng::Task QXResourceLoadProcessObject::Poll(QXAssetRequest request,
-                                            std::function<void(const QXAsset&)> callback) {
-    while (!request.Operation->IsDone()) {
-        co_await eng::EndOfFrame();
-    }
-    if (callback) {
-        callback(request.Asset());
+        m_Runner->StartTask(m_Runner->Poll(std::move(request), std::move(callback)));
     }
 }

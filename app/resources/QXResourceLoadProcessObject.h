@@ -2,7 +2,6 @@
 
 #include "app/resources/QXResourceLoadProcess.h"
 #include "engine/core/Ref.h"
-#include "engine/task/Task.h"
 
 class QXResourceLoadTaskRunner;
 
@@ -17,7 +16,5 @@ public:
     void StartRequest(QXAssetRequest request, std::function<void(const QXAsset&)> callback) override;
 
 private:
-    static eng::Task Poll(QXAssetRequest request, std::function<void(const QXAsset&)> callback);
-
     eng::Ref<QXResourceLoadTaskRunner> m_Runner;
 };

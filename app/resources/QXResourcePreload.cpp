@@ -27,7 +27,7 @@ bool QXResourcePreload::Prepare() {
     }
     object->SetActive(false);
     object->SetKeepAcrossScenes(true);
-    ms_Initializer = eng::Ref<QXResourceCacheInitializer>(initializer);
+    m_Initializer = eng::Ref<QXResourceCacheInitializer>(initializer);
     QXResourceCacheInitializer::SetTotalResourceInitCount(
         static_cast<int>(initializer->GetInitObjectPathList().size()));
     QXResourceCacheInitializer::SetCurrResourceInitCount(0);
@@ -37,7 +37,7 @@ bool QXResourcePreload::Prepare() {
 eng::Task QXResourcePreload::Run() {
     // A copy: the list must not change under the walk while frames pass.
     const std::vector<std::string> paths =
-        ms_Initializer ? ms_Initializer->GetInitObjectPathList() : std::vector<std::string>();
+        m_Initializer ? m_Initializer->GetInitObjectPathList() : std::vector<std::string>();
     Module::ResourceLoader::QXResourceEngineLoader engine;
     for (const std::string& path : paths) {
         if (path.empty()) {
@@ -60,9 +60,9 @@ eng::Task QXResourcePreload::Run() {
     }
     QXResourceCacheInitializer::SetCurrResourceInitCount(
         QXResourceCacheInitializer::GetTotalResourceInitCount());
-    if (ms_Initializer) {
-        eng::Destroy(&ms_Initializer->GetObject());
+    if (m_Initializer) {
+        eng::Destroy(&m_Initializer->GetObject());
     }
-    ms_Initializer.Reset();
+    m_Initializer.Reset();
     co_await eng::EndOfFrame();
 }

@@ -14,8 +14,8 @@ class QXResourceCacheInitializer;
 class QXResourcePreload {
 public:
     // Loads the initializer and sets the counters to its list's length and 0.
-    static bool Prepare();
-    static eng::Task Run();
+    bool Prepare();
+    eng::Task Run();
 
     using AtlasLoader = std::function<QXAsset(std::string_view path)>;
 
@@ -24,6 +24,6 @@ public:
     static void SetAtlasLoader(AtlasLoader loader) { ms_AtlasLoader = std::move(loader); }
 
 private:
-    static inline eng::Ref<QXResourceCacheInitializer> ms_Initializer;
+    eng::Ref<QXResourceCacheInitializer> m_Initializer;
     static inline AtlasLoader ms_AtlasLoader;
 };

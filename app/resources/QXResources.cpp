@@ -18,7 +18,7 @@ void QXResources::AddLoader(std::unique_ptr<Loader> loader) {
     }
     const Loader& added = *loader;
     for (const auto& listed : ms_LoaderList) {
-        if (Loader* held = listed.get(); held != nullptr && typeid(*held) == typeid(added)) {
+        if (const Loader* other = listed.get(); other != nullptr && typeid(*other) == typeid(added)) {
             return;
         }
     }

@@ -50,8 +50,8 @@ public:
     }
     template <typename T> static T* GetLoader() {
         for (const auto& loader : ms_LoaderList) {
-            if (Loader* held = loader.get(); held != nullptr && typeid(*held) == typeid(T)) {
-                return static_cast<T*>(loader.get());
+            if (Loader* listed = loader.get(); listed != nullptr && typeid(*listed) == typeid(T)) {
+                return static_cast<T*>(listed);
             }
         }
         return nullptr;

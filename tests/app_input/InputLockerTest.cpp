@@ -1,13 +1,19 @@
 #include "app/input/QXInputHelper.h"
 #include "app/input/QXInputLocker.h"
 #include "app/single/SGT.h"
+#include "app/text/QXTextLookup.h"
 #include "engine/core/Camera.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "tests/app_support/ResourceTest.h"
+#include "toolkit/widgets/Label.h"
 
 #include <memory>
 #include <string>
 
 namespace {
+
+// The test template's texts are labels; the name is the toolkit's own spelling.
+VORLA_COMPONENT(tk::Label);
 
 // Answers the back key with a fixed verdict and notes that it was asked.
 class KeyReceiver : public QXInputEventReciver {
@@ -226,6 +232,25 @@ TEST_F(InputLockerTest, DestroyedLockerLeavesTheBackKeyList) {
     m_Locker->DirectLock("a");
     eng::DestroyNow(m_Root);
     EXPECT_EQ(m_Helper->Count(), 0u);
+}
+
+TEST_F(InputLockerTest, TheNetworkBlockerFetchesItsTextsEachTimeItShows) {
+    int version = 1;
+    QXTextLookup::SetSource([&version](std::uint32_t id) -> std::optional<std::string> {
+        return id == 7 ? std::optional<std::string>("wait " + std::to_string(version)) : std::nullopt;
+    });
+    tk::Label* message = m_Root->GetTransform().Find("Net/Message")->GetObject().GetComponent<tk::Label>();
+    m_Locker->NetLock("_ChangeLanguage");
+    EXPECT_EQ(message->Text(), "wait 1");
+    version = 2;
+    m_Locker->DirectLock("FadeInEndCoroutine"); // a direct lock leaves the texts alone
+    EXPECT_EQ(message->Text(), "wait 1");
+    m_Locker->NetLock("InitGoldShop");
+    EXPECT_EQ(message->Text(), "wait 2");
+    version = 3;
+    m_Locker->NetUnLock("InitGoldShop"); // still shown: fetched again
+    EXPECT_EQ(message->Text(), "wait 3");
+    QXTextLookup::SetSource(nullptr);
 }
 
 } // namespace

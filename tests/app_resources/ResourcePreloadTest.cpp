@@ -12,13 +12,16 @@ namespace {
 // Stands in for the root framework: runs the preload as its last boot step.
 class BootStep : public eng::Component {
 public:
-    void Start() override {
-        StartTask([](BootStep* self) -> eng::Task {
-            co_await QXResourcePreload::Run();
-            self->m_Done = true;
-        }(this));
-    }
+    explicit BootStep(QXResourcePreload* preload = nullptr) : m_Preload(preload) {}
+    void Start() override { StartTask(Run()); }
     bool m_Done = false;
+
+private:
+    eng::Task Run() {
+        co_await m_Preload->Run();
+        m_Done = true;
+    }
+    QXResourcePreload* m_Preload;
 };
 
 class ResourcePreloadTest : public ResourceTest {
@@ -29,7 +32,7 @@ protected:
     }
     // Frames until the step reports done; the cache clock is not ticked (boot).
     int RunBoot() {
-        BootStep* step = eng::Object::Create("Boot")->AddComponent<BootStep>();
+        BootStep* step = eng::Object::Create("Boot")->AddComponent<BootStep>(&m_Preload);
         int frames = 0;
         while (!step->m_Done && frames < 100) {
             Step();
@@ -38,6 +41,7 @@ protected:
         }
         return frames;
     }
+    QXResourcePreload m_Preload;
     std::string m_Counts;
 };
 
@@ -45,7 +49,7 @@ TEST_F(ResourcePreloadTest, CachesEachPathThatLoadsOnePerFrameAndEndsComplete) {
     // Tile, Missing, "", TileAtlasSheet, Tile again, Effect.
     QXResourcePreload::SetAtlasLoader(
         [](std::string_view path) { return QXAssetType::Of<eng::TextAsset>().LoadFromEngine(path); });
-    ASSERT_TRUE(QXResourcePreload::Prepare());
+    ASSERT_TRUE(m_Preload.Prepare());
     EXPECT_EQ(QXResourceCacheInitializer::GetTotalResourceInitCount(), 6);
     EXPECT_EQ(QXResourceCacheInitializer::GetCurrResourceInitCount(), 0);
 
@@ -65,7 +69,7 @@ TEST_F(ResourcePreloadTest, CachesEachPathThatLoadsOnePerFrameAndEndsComplete) {
 }
 
 TEST_F(ResourcePreloadTest, AtlasPathsNeedTheAtlasKind) {
-    ASSERT_TRUE(QXResourcePreload::Prepare());
+    ASSERT_TRUE(m_Preload.Prepare());
     EXPECT_EQ(RunBoot(), 4);
     EXPECT_FALSE(QXResourceCache::Contains("UI/TileAtlasSheet"));
     EXPECT_EQ(QXResourceCacheInitializer::GetCurrResourceInitCount(), 6);
@@ -73,7 +77,7 @@ TEST_F(ResourcePreloadTest, AtlasPathsNeedTheAtlasKind) {
 
 TEST_F(ResourcePreloadTest, WithoutItsTemplateThePreloadIsEmptyAndStillEnds) {
     eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/none");
-    EXPECT_FALSE(QXResourcePreload::Prepare());
+    EXPECT_FALSE(m_Preload.Prepare());
     EXPECT_EQ(RunBoot(), 1);
     EXPECT_EQ(QXResourceCacheInitializer::GetTotalResourceInitCount(), 0);
     EXPECT_EQ(QXResourceCache::Count(), 0u);

@@ -122,7 +122,7 @@ TEST_F(SGTTest, CreateFromResourceClonesTheTemplateOnce) {
     eng::Object& object = held->GetObject();
     EXPECT_EQ(object.Name(), "Service");
     EXPECT_TRUE(object.KeepAcrossScenes());
-    EXPECT_NE(object.GetTransform().Find("Part"), nullptr);
+    EXPECT_NE(object.GetTransform().Find("Handle"), nullptr);
     EXPECT_EQ(object.GetTransform().LocalPosition().y, 5.0f);
     // Held already: no second clone.
     EXPECT_EQ(Held::CreateFromResource("Prefab/Test/Service", "Second"), held);
