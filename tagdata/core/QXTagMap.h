@@ -13,8 +13,10 @@ template <typename K, typename V> class QXTagMap {
 public:
     using Entry = std::pair<K, std::unique_ptr<V>>;
 
-    // False, and the value is dropped, when the key is already present.
-    bool Add(K key, std::unique_ptr<V> value) {
+    // False when the key is already present; the value then stays with the
+    // caller. Taken by reference so that Add(record->UID, std::move(record))
+    // reads the key before the record moves.
+    bool Add(K key, std::unique_ptr<V>&& value) {
         if (!m_Index.emplace(key, m_Entries.size()).second) {
             return false;
         }

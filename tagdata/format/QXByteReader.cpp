@@ -15,15 +15,6 @@ void QXByteReader::Fail(const std::string& what) const {
     throw QXTagFormatError(message);
 }
 
-const char* QXByteReader::Take(size_t count) {
-    if (count > Remaining()) {
-        Fail("unexpected end of data");
-    }
-    const char* start = m_Bytes.data() + m_Position;
-    m_Position += count;
-    return start;
-}
-
 float QXByteReader::ReadFloat() {
     return std::bit_cast<float>(ReadLE<uint32_t>());
 }
@@ -47,7 +38,7 @@ uint32_t QXByteReader::ReadLengthPrefix() {
     Fail("text length prefix longer than 5 bytes");
 }
 
-std::string_view QXByteReader::ReadStringView() {
+std::string_view QXByteReader::ReadLongStringView() {
     const uint32_t length = ReadLengthPrefix();
     if (length > Remaining()) {
         Fail("text length " + std::to_string(length) + " beyond the end of data");

@@ -23,7 +23,18 @@ public:
     bool ReadBool() { return Take(1)[0] != 0; }
     std::string ReadString() { return std::string(ReadStringView()); }
     // A view into the reader's bytes, valid while they are.
-    std::string_view ReadStringView();
+    std::string_view ReadStringView() {
+        // Nearly every text is shorter than 128 bytes: a one-byte prefix.
+        if (m_Position < m_Bytes.size() && static_cast<unsigned char>(m_Bytes[m_Position]) < 0x80) {
+            const size_t length = static_cast<unsigned char>(m_Bytes[m_Position]);
+            if (length < Remaining()) {
+                const char* start = m_Bytes.data() + m_Position + 1;
+                m_Position += 1 + length;
+                return std::string_view(start, length);
+            }
+        }
+        return ReadLongStringView();
+    }
 
     // A count read before a block of `minBytesPerItem`-byte items: one the
     // remaining bytes cannot hold is a fault, so nothing is sized from it.
@@ -35,7 +46,15 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    const char* Take(size_t count);
+    std::string_view ReadLongStringView();
+    const char* Take(size_t count) {
+        if (count > Remaining()) {
+            Fail("unexpected end of data");
+        }
+        const char* start = m_Bytes.data() + m_Position;
+        m_Position += count;
+        return start;
+    }
     uint32_t ReadLengthPrefix();
 
     template <typename T> T ReadLE() {

@@ -45,10 +45,7 @@ std::unique_ptr<QXTagRootData> QXTagBinaryReader::ReadRootFile(const std::filesy
     QXByteReader rootReader(rootBytes, path.string());
     auto root = ReadRoot(rootReader, language, userId);
 
-    const auto stringPath = QXTagFiles::Sibling(path, "_S");
-    const std::string stringBytes = QXTagFiles::ReadAll(stringPath);
-    QXByteReader stringReader(stringBytes, stringPath.string());
-    ReadStringTable(*root->StringManager(), stringReader);
+    root->StringManager()->LoadBinaryFile(QXTagFiles::Sibling(path, "_S"));
     m_StringManager = root->StringManager();
 
     for (const std::string& name : root->CategoryNameList()) {
@@ -87,7 +84,8 @@ bool QXTagBinaryReader::ReadStringTable(QXStringManager& stringManager, QXByteRe
 std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategory(QXByteReader& reader) {
     auto category = ReadCategoryHeader(reader);
     if (category) {
-        ReadClassHeader(reader);
+        reader.ReadStringView();
+        reader.ReadStringView();
         ReadObject(reader, *category);
     }
     return category;
@@ -96,8 +94,7 @@ std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategory(QXByteReader&
 std::unique_ptr<QXTagCategoryData> QXTagBinaryReader::ReadCategoryHeader(QXByteReader& reader) {
     std::string name = reader.ReadString();
     std::string version = reader.ReadString();
-    const std::string typeName = reader.ReadString();
-    auto record = CreateRecord(typeName);
+    auto record = CreateRecord(reader.ReadStringView());
     if (!record || !record->TagClass().IsCategory()) {
         return nullptr;
     }

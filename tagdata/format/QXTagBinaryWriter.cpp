@@ -198,12 +198,7 @@ bool QXTagBinaryWriter::WriteStringTableFile(QXStringManager* stringManager,
     if (!stringManager) {
         return false;
     }
-    QXByteWriter writer;
-    if (!stringManager->WriteBinary(writer)) {
-        return false;
-    }
-    QXTagFiles::WriteAll(QXTagFiles::Sibling(rootPath, "_S"), writer.Bytes());
-    return true;
+    return stringManager->SaveBinaryFile(QXTagFiles::Sibling(rootPath, "_S"));
 }
 
 const std::string& QXTagBinaryWriter::RegisterText(const std::string& text) {

@@ -31,6 +31,12 @@ void QXTagFiles::WriteAll(const std::filesystem::path& path, std::string_view by
 }
 
 std::filesystem::path QXTagFiles::Sibling(const std::filesystem::path& rootPath, std::string_view suffix) {
+    // Category names come from the data files; one that could name another
+    // folder must not reach the file system.
+    if (suffix.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        throw std::runtime_error(rootPath.string() + ": category name \"" + std::string(suffix.substr(1)) +
+                                 "\" is not a plain file name");
+    }
     std::string name = rootPath.stem().string();
     name += suffix;
     name += rootPath.extension().string();

@@ -14,6 +14,7 @@ public:
     static void WriteAll(const std::filesystem::path& path, std::string_view bytes);
 
     // The file beside `rootPath` named root name + suffix + root extension.
+    // Throws std::runtime_error for a suffix holding a path separator.
     static std::filesystem::path Sibling(const std::filesystem::path& rootPath, std::string_view suffix);
 };
 

@@ -7,6 +7,7 @@
 #include "tagdata/meta/QXTagDataTypeManager.h"
 #include "tagdata/meta/QXTagTypeOf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr size_t npos = QXTagTextStream::npos;
 constexpr int kMaxDepth = 64;
+constexpr size_t kMaxKeyText = 64;
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::string_view WithoutBom(std::string_view text) {
@@ -26,10 +28,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Headers have three or four fields; splitting stops one past that, so a
+// damaged header cannot make the field list grow with the input.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
+    constexpr size_t kMaxFields = 5;
     std::vector<std::string_view> fields;
     size_t start = 0;
-    while (true) {
+    while (fields.size() + 1 < kMaxFields) {
         const size_t at = text.find(separator, start);
         fields.push_back(text.substr(start, at == npos ? npos : at - start));
         if (at == npos) {
@@ -37,6 +42,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         }
         start = at + 1;
     }
+    fields.push_back(text.substr(start));
+    return fields;
 }
 
 struct DepthGuard {
@@ -478,15 +485,17 @@ void QXTagTextReader::ReadMap(QXTagTextStream& stream, QXTagData& record, const 
         }
         if (c == '[') {
             // The key is the decimal digits before the comma; anything else there, a sign too, is dropped.
+            // A key runs a few characters at most: a comma far away is a damaged map, not a key.
             std::string digits;
             size_t at = position + 1;
-            while (at < stream.Length() && stream.CharAt(at) != ',') {
+            const size_t keyEnd = std::min(stream.Length(), at + kMaxKeyText);
+            while (at < keyEnd && stream.CharAt(at) != ',') {
                 if (IsDigit(stream.CharAt(at))) {
                     digits += stream.CharAt(at);
                 }
                 ++at;
             }
-            if (digits.empty() || at >= stream.Length()) {
+            if (digits.empty() || at >= keyEnd) {
                 return;
             }
             const size_t keyAt = position;

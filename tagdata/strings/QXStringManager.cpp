@@ -181,6 +181,41 @@ uint32_t QXStringManager::AddText(TranslateType language, const std::string& key
     return id;
 }
 
+QXTranslateEditorStringData* QXStringManager::FindOrAddEntry(const std::string& text) {
+    if (!m_EditorMode) {
+        return nullptr;
+    }
+    for (auto& entry : m_Entries) {
+        if (entry.Data->Value() == text) {
+            return dynamic_cast<QXTranslateEditorStringData*>(entry.Data.get());
+        }
+    }
+    auto entry = std::make_unique<QXTranslateEditorStringData>(m_CurrentLanguge);
+    entry->SetValue(text);
+    auto* added = entry.get();
+    AddEntry(text, NextStringId(), std::move(entry));
+    return added;
+}
+
+QXTranslateEditorStringData* QXStringManager::FindOrAddEntryByKey(const std::string& key) {
+    if (!m_EditorMode) {
+        return nullptr;
+    }
+    for (auto& entry : m_Entries) {
+        auto* editor = dynamic_cast<QXTranslateEditorStringData*>(entry.Data.get());
+        if (editor && editor->Key() == key) {
+            return editor;
+        }
+    }
+    auto entry = std::make_unique<QXTranslateEditorStringData>(m_CurrentLanguge);
+    entry->SetText(TranslateType::ENG, key);
+    auto* added = entry.get();
+    const uint32_t id = NextStringId();
+    m_Index.emplace(id, m_Entries.size());
+    m_Entries.push_back({id, std::move(entry)});
+    return added;
+}
+
 void QXStringManager::SetText(TranslateType language, uint32_t id, const std::string& text) {
     if (!m_EditorMode) {
         return;
@@ -418,6 +453,21 @@ bool QXStringManager::ReadBinary(QXByteReader& reader) {
             }
         }
     }
+    return true;
+}
+
+bool QXStringManager::LoadBinaryFile(const std::filesystem::path& path) {
+    const std::string bytes = QXTagFiles::ReadAll(path);
+    QXByteReader reader(bytes, path.string());
+    return ReadBinary(reader);
+}
+
+bool QXStringManager::SaveBinaryFile(const std::filesystem::path& path) const {
+    QXByteWriter writer;
+    if (!WriteBinary(writer)) {
+        return false;
+    }
+    QXTagFiles::WriteAll(path, writer.Bytes());
     return true;
 }
 

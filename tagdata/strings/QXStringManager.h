@@ -16,6 +16,7 @@ namespace QXTag {
 
 class QXByteReader;
 class QXByteWriter;
+class QXTranslateEditorStringData;
 
 // The string table of a data set: string id to text. At run time it holds the
 // current language only; in editor mode every language, and it hands out ids.
@@ -41,6 +42,10 @@ public:
     uint32_t NextStringId();
     uint32_t AddText(const std::string& text);
     uint32_t AddText(TranslateType language, const std::string& key, const std::string& text);
+    // Editor mode only (else null): the first editor entry whose text in the
+    // current language, or whose English text, is the given one; else a new entry.
+    QXTranslateEditorStringData* FindOrAddEntry(const std::string& text);
+    QXTranslateEditorStringData* FindOrAddEntryByKey(const std::string& key);
     void SetText(TranslateType language, uint32_t id, const std::string& text);
     void SetText(uint32_t id, const std::string& text) { SetText(m_CurrentLanguge, id, text); }
     void RemoveText(uint32_t id);
@@ -53,6 +58,10 @@ public:
 
     bool ReadBinary(QXByteReader& reader);
     bool WriteBinary(QXByteWriter& writer) const;
+    // File errors throw std::runtime_error naming the file; a damaged table QXTagFormatError.
+    bool LoadBinaryFile(const std::filesystem::path& path);
+    // Editor mode only (else false and no file).
+    bool SaveBinaryFile(const std::filesystem::path& path) const;
 
     TranslateType CurrentLanguge() const { return m_CurrentLanguge; }
     bool IsEditorMode() const { return m_EditorMode; }

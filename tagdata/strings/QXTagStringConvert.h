@@ -14,6 +14,11 @@ public:
     // None without a table; empty for id 0; "[EmptyString] <id>" for an entry
     // without text in the current language; "[EmptyString]" for an unknown id.
     static std::optional<std::string> GetText(const QXStringManager* strings, uint32_t id);
+    // Editor edits; nothing without a table, and SetText nothing for id 0.
+    static void SetText(QXStringManager* strings, uint32_t id, const std::string& text);
+    // The new id, or 0 without a table or outside editor mode.
+    static uint32_t AddTextWithNewId(QXStringManager* strings, const std::string& text);
+    static void RemoveText(QXStringManager* strings, uint32_t id);
 };
 
 } // namespace QXTag

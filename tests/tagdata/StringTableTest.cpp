@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace QXTag;
 
@@ -99,13 +102,38 @@ TEST(StringTable, EditorTextFormRoundTripsAndContinuesIdNumbers) {
     EXPECT_EQ(read.AddText("user two"), 514u);
 }
 
+TEST(StringTable, EditorFindsOrAddsEntriesByTextAndKey) {
+    QXStringManager editor;
+    editor.Initialize(TranslateType::KOR, true, 3);
+    const uint32_t id = editor.AddText("anyeong");
+    EXPECT_EQ(id, QXTagUID::MakeUid(3, 1));
+    EXPECT_EQ(editor.AddText("anyeong"), id);
+    EXPECT_EQ(editor.FindOrAddEntry("anyeong"), editor.FindEntry(id));
+    auto* byKey = editor.FindOrAddEntryByKey("Hello");
+    ASSERT_NE(byKey, nullptr);
+    EXPECT_EQ(byKey->Key(), "Hello");
+    EXPECT_EQ(editor.FindOrAddEntryByKey("Hello"), byKey);
+    EXPECT_EQ(editor.AddText(TranslateType::JPN, "Hello", "konnichiwa"), QXTagUID::MakeUid(3, 2));
+    EXPECT_EQ(byKey->GetText(TranslateType::JPN), "konnichiwa");
+    editor.RemoveText(id);
+    EXPECT_FALSE(editor.Contains(id));
+    EXPECT_NE(editor.AddText("anyeong"), id);
+}
+
 TEST(StringTable, EditorOperationsOutsideEditorMode) {
     QXStringManager strings;
     strings.Initialize(TranslateType::ENG, false, 0);
     EXPECT_THROW(strings.NextStringId(), std::logic_error);
     EXPECT_EQ(strings.AddText("x"), 0xFFFFFFFFu);
+    EXPECT_EQ(strings.FindOrAddEntry("x"), nullptr);
+    EXPECT_EQ(strings.FindOrAddEntryByKey("x"), nullptr);
     QXByteWriter writer;
     EXPECT_FALSE(strings.WriteBinary(writer));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vorla_runtime_S_" + std::to_string(::getpid()));
+    EXPECT_FALSE(strings.SaveBinaryFile(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_THROW(strings.LoadBinaryFile(path), std::runtime_error);
 }
 
 TEST(StringTable, MalformedTextFormKeepsWhatWasRead) {

@@ -3,8 +3,10 @@
 #include "meta/category/item/QXItemCategory.h"
 #include "tagdata/compiler/QXTagCompiler.h"
 #include "tagdata/format/QXTagBinaryReader.h"
+#include "tagdata/format/QXTagBinaryWriter.h"
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagTextReader.h"
+#include "tagdata/format/QXTagTextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -88,5 +90,49 @@ TEST_F(TagCompilerTest, CategoryThatDoesNotLoadFailsTheBuild) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("TagRoot_SoundCategory.txt"), std::string::npos)
             << error.what();
+    }
+}
+
+TEST_F(TagCompilerTest, CategoryNamesCannotLeaveTheDataFolder) {
+    const auto textDir = m_Dir / "text";
+    std::filesystem::create_directories(textDir);
+    QXTagFiles::WriteAll(textDir / "TagRoot.txt",
+                         "{\n\t\"Name\":\"TagRoot\"\n\t\"Version\":1\n\t\"CategoryCount\":1\n"
+                         "\t\"CategoryList\":\n\t{\n\t\t\"../../outside\"\n\t}\n}\n");
+    QXTagFiles::WriteAll(textDir / "TagRoot_S.txt", "{\n}\n");
+    EXPECT_THROW(QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::ENG, false, 0),
+                 std::runtime_error);
+
+    QXTagRootData root("TagRoot");
+    root.Initialize(TranslateType::ENG, true, 0);
+    root.AddCategory(std::make_unique<QXItemCategory>("..\\evil"), false);
+    std::filesystem::create_directories(m_Dir / "out");
+    try {
+        QXTagBinaryWriter().WriteAll(&root, m_Dir / "out" / "TagRoot", 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a plain file name"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(QXTagTextWriter().WriteAll(&root, m_Dir / "out" / "TagRoot.txt", 0), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "evil"));
+}
+
+TEST_F(TagCompilerTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
+    const auto textDir = m_Dir / "crlf";
+    std::filesystem::create_directories(textDir);
+    for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
+        std::string text = QXTagFiles::ReadAll(entry.path());
+        std::string converted = "\xEF\xBB\xBF";
+        for (char c : text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0)) {
+            converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        QXTagFiles::WriteAll(textDir / entry.path().filename(), converted);
+    }
+    auto plain = QXTagTextReader().ReadRootFile(kDataSet, TranslateType::KOR, false, 0);
+    auto crlf = QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::KOR, false, 0);
+    ASSERT_NE(crlf, nullptr);
+    ASSERT_EQ(crlf->GetCategoryCount(), plain->GetCategoryCount());
+    for (int i = 0; i < plain->GetCategoryCount(); ++i) {
+        EXPECT_EQ(TagSampleData::Compare(*plain->GetCategoryAt(i), *crlf->GetCategoryAt(i)), "");
     }
 }

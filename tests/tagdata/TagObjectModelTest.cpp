@@ -3,6 +3,7 @@
 #include "meta/category/reward/QXRewardDropAssign.h"
 #include "puzzle/stage/data/QXStageCategory.h"
 #include "screens/field/data/QXFieldCategory.h"
+#include "tagdata/core/QXTagMap.h"
 #include "tagdata/core/QXTagRootData.h"
 #include "tagdata/core/QXTagUID.h"
 #include "tagdata/meta/QXMetaDataManager.h"
@@ -80,4 +81,22 @@ TEST(TagRegistry, FindsClassesAndUsedContainersByFullName) {
     EXPECT_EQ(QXMetaDataManager::GetClassData("List[QXFieldData]"), nullptr);
     EXPECT_EQ(QXTagDataTypeManager::FindType("QXActorCategory"), nullptr);
     EXPECT_EQ(QXMetaDataManager::GetClassData(""), nullptr);
+}
+
+TEST(TagObjectModel, MapKeepsInsertionOrderAndRefusesDuplicateKeys) {
+    QXTagMap<uint32_t, QXItemData> map;
+    for (uint32_t uid : {12u, 3u, 7u}) {
+        auto item = std::make_unique<QXItemData>();
+        item->UID = uid;
+        EXPECT_TRUE(map.Add(item->UID, std::move(item)));
+    }
+    auto duplicate = std::make_unique<QXItemData>();
+    duplicate->UID = 3;
+    EXPECT_FALSE(map.Add(duplicate->UID, std::move(duplicate)));
+    ASSERT_NE(duplicate, nullptr);
+    ASSERT_EQ(map.Size(), 3u);
+    EXPECT_EQ(map.At(0).first, 12u);
+    EXPECT_EQ(map.At(2).first, 7u);
+    EXPECT_EQ(map.Find(3)->UID, 3u);
+    EXPECT_EQ(map.Find(4), nullptr);
 }

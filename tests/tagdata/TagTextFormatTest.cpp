@@ -187,6 +187,18 @@ TEST(TagTextFormat, TextListElementsAndLineBreaks) {
     EXPECT_EQ(back.ShopItemKeys, (std::vector<std::string>{"a", "", "b c"}));
 }
 
+TEST(TagTextFormat, UnknownElementClassEndsTheList) {
+    const std::string text =
+        FieldList("\t\t<FieldData$QXFieldData$$>\n\t\t{\n\t\t\t<Level$Int32$$>\n\t\t\t{1}\n\t\t}\n"
+                  "\t\t<FieldData$QXNoSuchData$$>\n\t\t{\n\t\t\t<Level$Int32$$>\n\t\t\t{2}\n\t\t}\n"
+                  "\t\t<FieldData$QXFieldData$$>\n\t\t{\n\t\t\t<Level$Int32$$>\n\t\t\t{3}\n\t\t}\n");
+    auto category = ReadText(text);
+    ASSERT_NE(category, nullptr);
+    const auto& fields = static_cast<QXFieldCategory&>(*category);
+    ASSERT_EQ(fields.HardFieldList.size(), 1u);
+    EXPECT_EQ(fields.HardFieldList[0]->Level, 1);
+}
+
 TEST(TagTextFormat, EditorModeRecordsTheHighestUidPerUser) {
     const std::string text =
         FieldList("\t\t<FieldData$QXFieldData$$>\n\t\t{\n\t\t\t<UID$UInt32$$>\n\t\t\t{257}\n\t\t}\n"
