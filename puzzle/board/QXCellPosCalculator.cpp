@@ -1,15 +1,73 @@
 #include "puzzle/board/QXCellPosCalculator.h"
 
+#include "engine/core/Transform.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/math/QXMath.h"
+#include "ui/screen/QXSafeRect.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
-bool QXCellPosCalculator::Initialize(const QX3MBoard* board) {
+bool QXCellPosCalculator::Initialize(eng::Transform* tileParent, const QX3MBoard* board,
+                                     tk::Widget* bottomWidget) {
+    m_TileParent = tileParent ? &tileParent->GetObject() : nullptr;
     m_Board = board;
+    m_BottomWidget = bottomWidget;
     return true;
+}
+
+void QXCellPosCalculator::Release() {
+    m_TileParent.Reset();
+    m_Board = nullptr;
+    m_BottomWidget.Reset();
+}
+
+float QXCellPosCalculator::BottomBarHeight() const {
+    const tk::Widget* widget = m_BottomWidget.Get();
+    return widget ? static_cast<float>(widget->Height()) : 0.0f;
+}
+
+float QXCellPosCalculator::GetHalfScreenHeight() const {
+    return (BottomBarHeight() + static_cast<float>(QXSafeRect::BannerOffset)) * 0.5f;
+}
+
+bool QXCellPosCalculator::IsSpaceCellOnScreen(float px, float py) const {
+    const float d = (m_Board ? static_cast<float>(m_Board->m_SnapSize) : 0.0f) * 0.5f;
+    const int a = QXSafeRect::GetContentWidth();
+    const int b = QXSafeRect::GetContentHeight();
+    const int c = QXSafeRect::GetNotchOffset();
+    const float g = GetHalfScreenHeight();
+
+    const float left = static_cast<float>((-a) / 2);
+    const float right = static_cast<float>(a / 2);
+    if (px - d < left || px + d < left || px - d > right || px + d > right) {
+        return false;
+    }
+    const float top = static_cast<float>(b / 2 - c);
+    if (py + d + g > top || py - d + g > top) {
+        return false;
+    }
+    const float bottom = static_cast<float>(c + (-b) / 2 + QXSafeRect::BannerOffset) + BottomBarHeight();
+    return py + d + g >= bottom && py - d + g >= bottom;
+}
+
+glm::vec2 QXCellPosCalculator::LocalToWorld(float px, float py) const {
+    const eng::Object* parent = m_TileParent.Get();
+    if (!parent) {
+        return {px, py};
+    }
+    const glm::vec3 world = parent->GetTransform().TransformPoint({px, py, 0.0f});
+    return {world.x, world.y};
+}
+
+glm::vec2 QXCellPosCalculator::WorldToLocal(float wx, float wy) const {
+    const eng::Object* parent = m_TileParent.Get();
+    if (!parent) {
+        return {wx, wy};
+    }
+    const glm::vec3 local = parent->GetTransform().InverseTransformPoint({wx, wy, 0.0f});
+    return {local.x, local.y};
 }
 
 bool QXCellPosCalculator::Refresh() {

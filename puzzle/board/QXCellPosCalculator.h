@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "puzzle/board/QXBlockTypes.h"
 #include "puzzle/board/QXCellPosDirType.h"
 #include "puzzle/math/QXCoordinate.h"
+#include "toolkit/core/Widget.h"
 
 #include <glm/vec2.hpp>
 
 class QX3MBoard;
 class QX3MCell;
+
+namespace eng {
+class Transform;
+}
 
 // Places the board grid and the space grid in one local plane: UI content
 // units, x to the right, y upward, both grids centred on the origin. Row 0 of a
@@ -28,8 +35,10 @@ public:
         }
     };
 
-    bool Initialize(const QX3MBoard* board);
-    void Release() { m_Board = nullptr; }
+    // The tile parent gives the plane's world placement, the bottom bar widget
+    // the height kept clear at the bottom; either may be missing or go away.
+    bool Initialize(eng::Transform* tileParent, const QX3MBoard* board, tk::Widget* bottomWidget);
+    void Release();
     // false without a board.
     bool Refresh();
     bool Set(int boardWidth, int boardHeight, int boardCellWidth, int boardCellHeight, int spaceWidth,
@@ -39,6 +48,8 @@ public:
     int GetBoardCellSize() const;
     float GetSpaceToBoardScale() const;
     int GetBoardCellWidth() const { return m_BoardCellWidth; }
+    // How far the centre of the play area lies above the centre of the screen.
+    float GetHalfScreenHeight() const;
     int GetBoardCellHeight() const { return m_BoardCellHeight; }
 
     glm::vec2 BoardCellToLocal(int x, int y) const { return {BoardColumnToLocalX(x), BoardRowToLocalY(y)}; }
@@ -70,6 +81,14 @@ public:
     float GetBoardCellEdge(float v, QXCellPosDirType side) const;
     float GetSpaceCellEdge(float v, QXCellPosDirType side) const;
 
+    // The snap-sized square around the point, raised by GetHalfScreenHeight, lies
+    // in the safe content area: below the notch, above the notch, the ad banner
+    // and the bottom bar.
+    bool IsSpaceCellOnScreen(float px, float py) const;
+    // Through the tile parent's transform; without one the point is unchanged.
+    glm::vec2 LocalToWorld(float px, float py) const;
+    glm::vec2 WorldToLocal(float wx, float wy) const;
+
     // Every cell of the footprint anchored at `cell` exists, is usable and is free
     // or holds tile `blockId` (-1 asks for free cells).
     bool CanPlaceTile(const QX3MCell* cell, int blockId) const;
@@ -96,6 +115,9 @@ public:
 
 private:
     static float HalfEdge(float v, QXCellPosDirType side, int width, int height);
+    float BottomBarHeight() const;
 
+    eng::Ref<eng::Object> m_TileParent;
     const QX3MBoard* m_Board = nullptr;
+    eng::Ref<tk::Widget> m_BottomWidget;
 };

@@ -19,7 +19,7 @@ protected:
         for (int i = 0; i < m_Board.BoardCellCount(); ++i) {
             m_Board.GetBoardCellByIndex(i)->m_UsableType = QXCellUsableType::Usable;
         }
-        m_Calculator.Initialize(&m_Board);
+        m_Calculator.Initialize(nullptr, &m_Board, nullptr);
         m_Calculator.Refresh();
     }
 
