@@ -29,6 +29,24 @@ public:
         return it == m_Index.end() ? nullptr : m_Entries[it->second].second.get();
     }
 
+    // The value of the key, taken out of the map; null when the key is absent.
+    std::unique_ptr<V> Remove(K key) {
+        const auto it = m_Index.find(key);
+        if (it == m_Index.end()) {
+            return nullptr;
+        }
+        const size_t at = it->second;
+        std::unique_ptr<V> value = std::move(m_Entries[at].second);
+        m_Index.erase(it);
+        m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(at));
+        for (auto& [k, index] : m_Index) {
+            if (index > at) {
+                --index;
+            }
+        }
+        return value;
+    }
+
     void Clear() {
         m_Entries.clear();
         m_Index.clear();

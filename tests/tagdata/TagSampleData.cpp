@@ -75,10 +75,12 @@ QXTagValue TagSampleData::NextValue(TagType kind, const QXTagValue& current) {
         const bool* value = std::get_if<bool>(&current);
         return !(value && *value);
     }
-    case TagType::Enum:
-        // The second value where there is one; a bare number otherwise, which the
-        // text form writes as digits.
-        return int32_t{1};
+    case TagType::Enum: {
+        // The second value where there is one (the third where the second is the
+        // default); a bare number otherwise, which the text form writes as digits.
+        const int32_t* value = std::get_if<int32_t>(&current);
+        return int32_t{value && *value == 1 ? 2 : 1};
+    }
     default:
         if (IsTextTagType(kind)) {
             return "text " + std::to_string(k) + (k % 3 == 0 ? " \xC3\xBC\nnext line {x}" : "");

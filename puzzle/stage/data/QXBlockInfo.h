@@ -11,7 +11,7 @@ class QXBlockInfo : public QXTag::QXTagData {
 public:
     int32_t X = 0;
     int32_t Y = 0;
-    QXBlockKindType BlockKindType = QXBlockKindType::None;
+    QXBlockKindType BlockKindType = QXBlockKindType::Unusable;
     QXBlockRotateType BlockRotateType = QXBlockRotateType::CW_0;
     bool IsStatic = false;
     bool IsNew = false;

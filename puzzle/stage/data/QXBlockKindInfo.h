@@ -10,7 +10,7 @@ class QXBlockKindInfo : public QXTag::QXTagData {
     QX_TAG_RECORD(QXBlockKindInfo)
 
 public:
-    QXBlockKindType BlockKindType = QXBlockKindType::None;
+    QXBlockKindType BlockKindType = QXBlockKindType::Unusable;
     QXBlockTileType BlockTileType_L = QXBlockTileType::None;
     QXBlockTileType BlockTileType_R = QXBlockTileType::None;
     QXBlockTileType BlockTileType_T = QXBlockTileType::None;

@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace QXTag {
+class QXTagBinaryWriter;
+}
 
 class QXStageCategory : public QXTag::QXTagCategoryData {
     QX_TAG_RECORD(QXStageCategory)
@@ -17,6 +22,29 @@ class QXStageCategory : public QXTag::QXTagCategoryData {
 public:
     QXStageCategory() = default;
     explicit QXStageCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
+
+    static constexpr std::string_view ms_FilePath = "Exteral Resources/Tag/Binary/Stage/";
+    static constexpr std::string_view ms_FileName = "Stage_";
+    static constexpr std::string_view ms_Ext = ".bytes";
+
+    // Stages are read from their own files on first use and stay cached. None for
+    // a stage without a file, which is tried again next time; a damaged file
+    // throws the reader's error and caches nothing.
+    QXStageData* GetStageData(uint32_t uid);
+    // The binary data set reads the stage's file; the text set has every stage in
+    // Datas already, so a stage missing there is a record with the defaults.
+    static std::unique_ptr<QXStageData> LoadStageFile(uint32_t uid);
+    const QXBlockKindInfo* GetBlockKindInfo(QXBlockKindType kind) const;
+    QXStageVersionInfo* GetVersionInfo(int32_t version) const;
+
+    // Editor: every cached stage into its own file, then the cache is emptied.
+    void SaveAllStageFiles();
+    static void WriteStageFile(QXTag::QXTagBinaryWriter& writer, const QXStageData& stage);
+    bool DeleteStageFile(uint32_t uid);
+    bool DeleteResourceStageFile(uint32_t uid);
+    void DeleteAllStageFiles();
+    void StampCurrentVersion();
+    void IncreaseDataVersion() { ++CurrStageDataVersion; }
 
     QXTag::QXTagMap<uint32_t, QXStageData> Datas;
     std::vector<std::unique_ptr<QXBlockKindInfo>> GlobalBlockInfoList;

@@ -1,5 +1,8 @@
 #include "screens/tutorial/data/QXTutorialCategory.h"
 
+#include "app/single/SGT.h"
+#include "tagdata/format/QXTagBinaryWriter.h"
+#include "tagdata/manager/QXTagManager.h"
 #include "tagdata/meta/QXTagClassBuilder.h"
 
 using QXTag::TagType;
@@ -10,4 +13,13 @@ const QXTag::QXMetaClassData& QXTutorialCategory::StaticTagClass() {
                                                  .Member("Datas", &QXTutorialCategory::Datas)
                                                  .Done());
     return data;
+}
+
+void QXTutorialCategory::ExportSequenceFiles() {
+    QXTag::QXTagBinaryWriter writer;
+    const QXTag::QXTagManager* manager = Module::SGT<QXTag::QXTagManager>::Instance();
+    writer.SetStringManager(manager ? manager->GetStringManager() : nullptr);
+    for (const auto& tutorial : Datas) {
+        tutorial->ExportBinary(writer);
+    }
 }

@@ -14,5 +14,8 @@ public:
     QXTutorialCategory() = default;
     explicit QXTutorialCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
+    // Editor: each tutorial's steps into a file of its own (see QXTutorialData).
+    void ExportSequenceFiles();
+
     std::vector<std::unique_ptr<QXTutorialData>> Datas;
 };

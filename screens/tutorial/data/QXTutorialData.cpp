@@ -1,5 +1,7 @@
 #include "screens/tutorial/data/QXTutorialData.h"
 
+#include "tagdata/manager/QXTagEditorPaths.h"
+#include "tagdata/manager/QXTagRecordFile.h"
 #include "tagdata/meta/QXTagClassBuilder.h"
 
 using QXTag::TagType;
@@ -15,4 +17,13 @@ const QXTag::QXMetaClassData& QXTutorialData::StaticTagClass() {
             .Member("SequenceDataList", &QXTutorialData::SequenceDataList)
             .Done());
     return data;
+}
+
+void QXTutorialData::ExportBinary(QXTag::QXTagBinaryWriter& writer) {
+    std::string name(ms_FileName);
+    name += std::to_string(UID);
+    name += ms_Ext;
+    QXTag::QXTagRecordFile::Write(writer, QXTag::QXTagEditorPaths::ResourcesDir() / ms_FilePath / name,
+                                  *this);
+    SequenceDataList.clear();
 }

@@ -1,0 +1,136 @@
+#include "app/single/SGT.h"
+#include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/resources/Resources.h"
+#include "platform/system/QXSystemInfo.h"
+#include "puzzle/stage/data/QXStageCategory.h"
+#include "screens/field/data/QXFieldCategory.h"
+#include "tagdata/manager/QXTagEditorPaths.h"
+#include "tagdata/manager/QXTagManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using QXTag::QXTagManager;
+
+// The game's data set once it is checked in, else the small one of the tests;
+// its binary form is saved once, as the build does.
+class DataSet {
+public:
+    DataSet() {
+        const std::filesystem::path source = VORLA_SOURCE_DIR;
+        const bool real = std::filesystem::exists(source / "assets/Exteral Resources/Tag/TagRoot.txt");
+        eng::Paths::SetAssetsDir(real ? source / "assets" : source / "tests/tagmanager/data");
+        m_Generated =
+            std::filesystem::temp_directory_path() / ("vorla_bench_tag_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Generated);
+        eng::Paths::SetGeneratedResourcesDir(m_Generated);
+        QXTag::QXTagEditorPaths::SetResourcesDir(m_Generated);
+        eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+        QXTagManager& manager = *Module::SGT<QXTagManager>::Create();
+        manager.LoadTextDataFrom(QXTagManager::TextRootPath, QXTag::TranslateType::ENG, true, 0);
+        std::filesystem::path root = m_Generated / QXTagManager::BinaryRootPath;
+        root += ".bytes";
+        manager.SaveBinary(root);
+        manager.Clear();
+    }
+    ~DataSet() { std::filesystem::remove_all(m_Generated); }
+
+private:
+    std::filesystem::path m_Generated;
+};
+
+QXTagManager& Manager() {
+    static DataSet set;
+    return *Module::SGT<QXTagManager>::Instance();
+}
+
+void BM_BootBinaryPerFrame(benchmark::State& state) {
+    QXTagManager& manager = Manager();
+    QXSystemInfo::SetTagLoadType(QXTagLoadType::Release);
+    double longest = 0.0;
+    for (auto _ : state) {
+        auto frameStart = std::chrono::steady_clock::now();
+        auto endFrame = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - frameStart).count());
+            frameStart = now;
+        };
+        manager.LoadBinaryRoot(QXTagManager::BinaryRootPath, QXTag::TranslateType::KOR, false, 0);
+        manager.QueueBinaryCategoryLoad();
+        endFrame();
+        while (manager.StepBinaryLoad()) {
+            endFrame();
+        }
+        endFrame();
+        benchmark::DoNotOptimize(manager.Root());
+        state.PauseTiming();
+        manager.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_BootBinaryPerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BootText(benchmark::State& state) {
+    QXTagManager& manager = Manager();
+    QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager.LoadTextData(QXTag::TranslateType::KOR, false, 0));
+        state.PauseTiming();
+        manager.Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BootText)->Unit(benchmark::kMillisecond);
+
+// The largest stage that a field names: the worst first read.
+uint32_t LargestStage(QXStageCategory& stages) {
+    uint32_t best = 0;
+    size_t bestTiles = 0;
+    for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
+        const QXStageData* stage = stages.GetStageData(field->StageMapUID);
+        const size_t tiles = stage && stage->LayerData ? stage->LayerData->BlockList.size() : 0;
+        if (tiles >= bestTiles) {
+            best = field->StageMapUID;
+            bestTiles = tiles;
+        }
+    }
+    return best;
+}
+
+void GetStageData(benchmark::State& state, bool cached) {
+    QXTagManager& manager = Manager();
+    QXSystemInfo::SetTagLoadType(QXTagLoadType::Release);
+    manager.LoadBinaryData(QXTag::TranslateType::KOR);
+    QXStageCategory& stages = *Module::SGT<QXStageCategory>::Instance();
+    const uint32_t uid = LargestStage(stages);
+    for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            stages.Datas.Clear();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(stages.GetStageData(uid));
+    }
+    manager.Clear();
+}
+
+void BM_GetStageDataFirst(benchmark::State& state) {
+    GetStageData(state, false);
+}
+BENCHMARK(BM_GetStageDataFirst)->Unit(benchmark::kMicrosecond);
+
+void BM_GetStageDataCached(benchmark::State& state) {
+    GetStageData(state, true);
+}
+BENCHMARK(BM_GetStageDataCached);
+
+} // namespace
