@@ -10,6 +10,7 @@
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
+#include "tagdata/manager/QXTagDataLogic.h"
 
 #include <map>
 #include <set>
@@ -119,6 +120,38 @@ TEST_F(StageSetTest, EveryStageIsCompleteInBoardOrderAndSolvedUnderTheStrictTest
             }
             EXPECT_GT(tiles, 1);
             EXPECT_TRUE(IsSolvedAsStored(*stage, *m_Stages));
+            EXPECT_NO_THROW(QXTag::QXTagDataLogic::StageLayoutCrc(stage));
+        }
+    }
+}
+
+TEST_F(StageSetTest, OnlyMeadowFacesAMissingCellAboveOrToTheLeftOfATile) {
+    // The board marks any other edge there with a warning, None included.
+    for (const ListCase& list : kLists) {
+        for (const auto& field : m_Fields->*list.List) {
+            SCOPED_TRACE(std::string(list.Name) + " level " + std::to_string(field->Level));
+            const QXLayerData& layer = *Stage(*field)->LayerData;
+            auto missing = [&](int x, int y) {
+                return x < 0 || y < 0 ||
+                       !IsTileKind(layer.BlockList[static_cast<size_t>(x + y * layer.SizeX)]->BlockKindType);
+            };
+            for (const auto& info : layer.BlockList) {
+                if (!IsTileKind(info->BlockKindType)) {
+                    continue;
+                }
+                const QXBlockKindInfo& kind = *m_Stages->GetBlockKindInfo(info->BlockKindType);
+                // Stored in the order Left, Bottom, Right, Top; a clockwise turn brings the bottom edge to
+                // the left.
+                const QXBlockTileType stored[] = {kind.BlockTileType_L, kind.BlockTileType_B,
+                                                  kind.BlockTileType_R, kind.BlockTileType_T};
+                const int turn = static_cast<int>(info->BlockRotateType);
+                if (missing(info->X - 1, info->Y)) {
+                    EXPECT_EQ(stored[(0 + turn) % 4], QXBlockTileType::Grass) << info->X << "," << info->Y;
+                }
+                if (missing(info->X, info->Y - 1)) {
+                    EXPECT_EQ(stored[(3 + turn) % 4], QXBlockTileType::Grass) << info->X << "," << info->Y;
+                }
+            }
         }
     }
 }

@@ -20,6 +20,12 @@ bool IsOpen(QXBlockTileType edge) {
     return edge == QXBlockTileType::Grass || edge == QXBlockTileType::None;
 }
 
+// The board warns about anything but meadow facing a missing cell above or to the
+// left of a tile, bare None edges included, so a finished stage shows meadow there.
+bool IsMeadow(QXBlockTileType edge) {
+    return edge == QXBlockTileType::Grass;
+}
+
 bool Compatible(QXBlockTileType a, QXBlockTileType b) {
     return a == b || (IsOpen(a) && IsOpen(b));
 }
@@ -89,9 +95,9 @@ bool LayoutSolver::Search(const StagePlan& plan, const std::vector<bool>& holes,
                 const PlacedTile& tile = cells[static_cast<size_t>(cx + cy * plan.Width)];
                 return KindTable::ShownEdge(KindTable::Design(tile.Kind), side, tile.Rotation);
             };
-            const bool fits = (closed(x - 1, y) ? IsOpen(shown(kLeft))
+            const bool fits = (closed(x - 1, y) ? IsMeadow(shown(kLeft))
                                                 : Compatible(shown(kLeft), neighbour(x - 1, y, kRight))) &&
-                              (closed(x, y - 1) ? IsOpen(shown(kTop))
+                              (closed(x, y - 1) ? IsMeadow(shown(kTop))
                                                 : Compatible(shown(kTop), neighbour(x, y - 1, kBottom))) &&
                               (!closed(x + 1, y) || IsOpen(shown(kRight))) &&
                               (!closed(x, y + 1) || IsOpen(shown(kBottom)));

@@ -16,7 +16,7 @@ struct PlacedTile {
 
 // Lays out a solved board: every pair of facing edges agrees under the strict rule
 // (Road with Road, Castle with Castle, Grass or None with either of them), and the
-// border and the holes face only Grass or None.
+// border and the holes face only Grass or None: Grass alone above and to the left.
 class LayoutSolver {
 public:
     // Cells in board order (x + y x width). Throws std::runtime_error when the

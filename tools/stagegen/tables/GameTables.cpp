@@ -164,8 +164,9 @@ void GameTables::FillContentsCommon(QXContentsCommonCategory& c) {
     c.AppEvaluateFirstShowClearStageLevel = 15;
     c.DailyRewawrdStartNormalClearLevel = 5;
     c.AppEvaluateAfterShowDelayHour = 72;
-    // Every fifth normal stage opens a hard one, so the twenty hard stages open by the hundredth.
-    c.HardFieldNeedClearLevelPerHardLevel = 5;
+    // From normal level 20 every fourth normal level opens a hard one, so all twenty
+    // hard stages are open before the last normal stage.
+    c.HardFieldNeedClearLevelPerHardLevel = 4;
     c.NormalClearRewardStar = 1;
     c.HardClearRewardStar = 3;
     c.DailyClearRewardStar = 1;
