@@ -1,4 +1,5 @@
 #include "DatasetFixture.h"
+#include "RecordWalk.h"
 
 #include "app/sound/QXSoundCategory.h"
 #include "app/sound/QXSoundData.h"
@@ -15,6 +16,7 @@
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/manager/QXTagDataLogic.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -111,4 +113,24 @@ TEST_F(DatasetTablesTest, TheSoundTableHoldsEveryClipOfTheSynthesiserAndEachFile
         EXPECT_GT(sound->Volume, 0.0f);
     }
     EXPECT_EQ(sounds->Datas.Size(), listed);
+}
+
+TEST_F(DatasetTablesTest, NoTwoRecordsOfTheSetShareAnId) {
+    std::map<uint32_t, std::string> owners;
+    const QXTag::QXTagRootData& root = *Manager().Root();
+    for (int i = 0; i < root.GetCategoryCount(); ++i) {
+        WalkRecords(*root.GetCategoryAt(i), [&](const QXTag::QXTagData& record) {
+            for (const QXTag::QXMetaData* member : record.TagClass().GetMembers()) {
+                if (member->GetTagType() != QXTag::TagType::UniqueID) {
+                    continue;
+                }
+                const QXTag::QXTagValue value = member->GetValue(record);
+                const uint32_t* id = std::get_if<uint32_t>(&value);
+                ASSERT_NE(id, nullptr);
+                const auto [at, added] = owners.emplace(*id, record.TagClass().FullName());
+                EXPECT_TRUE(added) << *id << " of " << record.TagClass().FullName() << " and " << at->second;
+            }
+        });
+    }
+    EXPECT_GT(owners.size(), 300u);
 }

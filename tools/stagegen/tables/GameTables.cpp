@@ -37,9 +37,10 @@ uint32_t Uid(uint32_t number) {
     return QXTag::QXTagUID::MakeUid(StageRecords::UserId, number);
 }
 
-constexpr uint32_t kHintItem = 20001;
-constexpr uint32_t kStarItem = 20002;
-constexpr uint32_t kShop = 40001;
+// Numbers of the editor user, apart from those of the stages and fields.
+constexpr uint32_t kHintItem = 50001;
+constexpr uint32_t kStarItem = 50002;
+constexpr uint32_t kShop = 52001;
 constexpr const char* kItemAtlas = "Atlas/Common";
 
 // Reward drops: what each purchase or daily reward hands out.
@@ -50,10 +51,10 @@ struct Drop {
     int Hints;
 };
 const Drop kDrops[] = {
-    {30001, "Hint pack S", "drop.hints.small", 5},         {30002, "Hint pack M", "drop.hints.medium", 15},
-    {30003, "Hint pack L", "drop.hints.large", 40},        {30004, "Hint pack bonus", "drop.hints.bonus", 5},
-    {30005, "Remove ads thanks", "drop.hints.thanks", 10}, {30011, "Daily hints 1", "drop.hints.daily", 1},
-    {30012, "Daily hints 2", "drop.hints.daily", 2},       {30013, "Daily hints 3", "drop.hints.daily", 3},
+    {51001, "Hint pack S", "drop.hints.small", 5},         {51002, "Hint pack M", "drop.hints.medium", 15},
+    {51003, "Hint pack L", "drop.hints.large", 40},        {51004, "Hint pack bonus", "drop.hints.bonus", 5},
+    {51005, "Remove ads thanks", "drop.hints.thanks", 10}, {51011, "Daily hints 1", "drop.hints.daily", 1},
+    {51012, "Daily hints 2", "drop.hints.daily", 2},       {51013, "Daily hints 3", "drop.hints.daily", 3},
 };
 
 struct Offer {
@@ -68,15 +69,15 @@ struct Offer {
 };
 // The hint packs may be bought again and again; the last two are sold once.
 const Offer kOffers[] = {
-    {40101, "Hint pack S", ShopItemBuyType::Continue, ShopItemType::Simple, ShopStickerType::None, 30001, 0,
+    {52101, "Hint pack S", ShopItemBuyType::Continue, ShopItemType::Simple, ShopStickerType::None, 51001, 0,
      "vorlamere.hints.small"},
-    {40102, "Hint pack M", ShopItemBuyType::Continue, ShopItemType::Simple, ShopStickerType::Sale, 30002, 0,
+    {52102, "Hint pack M", ShopItemBuyType::Continue, ShopItemType::Simple, ShopStickerType::Sale, 51002, 0,
      "vorlamere.hints.medium"},
-    {40103, "Hint pack L", ShopItemBuyType::Continue, ShopItemType::Main, ShopStickerType::Bestvalue, 30003,
-     30004, "vorlamere.hints.large"},
-    {40104, "Remove ads", ShopItemBuyType::Once_Ads, ShopItemType::Simple, ShopStickerType::None, 30005, 0,
+    {52103, "Hint pack L", ShopItemBuyType::Continue, ShopItemType::Main, ShopStickerType::Bestvalue, 51003,
+     51004, "vorlamere.hints.large"},
+    {52104, "Remove ads", ShopItemBuyType::Once_Ads, ShopItemType::Simple, ShopStickerType::None, 51005, 0,
      "vorlamere.removeads"},
-    {40105, "Open hard stages", ShopItemBuyType::Once_OpenHardStage, ShopItemType::Simple,
+    {52105, "Open hard stages", ShopItemBuyType::Once_OpenHardStage, ShopItemType::Simple,
      ShopStickerType::None, 0, 0, "vorlamere.hardstages"},
 };
 
@@ -218,7 +219,7 @@ void GameTables::FillLoading(QXLoadingCategory& loading, GameTexts& texts) {
 }
 
 void GameTables::FillDailyRewards(QXDailyRewardCategory& rewards) {
-    const std::pair<float, uint32_t> table[] = {{0.6f, 30011}, {0.3f, 30012}, {0.1f, 30013}};
+    const std::pair<float, uint32_t> table[] = {{0.6f, 51011}, {0.3f, 51012}, {0.1f, 51013}};
     for (const auto& [rate, drop] : table) {
         auto reward = std::make_unique<QXDailyRewardData>();
         reward->Rate = rate;
