@@ -19,6 +19,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 class DatasetTablesTest : public DatasetFixture {
 protected:
@@ -34,6 +36,19 @@ protected:
         EXPECT_GT(QXTag::QXTagDataLogic::GetAssignedRewardItemCount(drop), 0);
     }
 };
+
+TEST_F(DatasetTablesTest, TheRootListsTheEighteenCategoriesInBindingOrderAndEachLoads) {
+    const std::vector<std::string> binding = {
+        "SkillCategory",          "StageCategory",        "FieldCategory",       "ItemCategory",
+        "RewardDropCategory",     "RouletteCategory",     "AICategory",          "ShopCategory",
+        "ContentsCommonCategory", "IngameCommonCategory", "TutorialCategory",    "SoundCategory",
+        "LoadingCategory",        "QuestCategory",        "DailyRewardCategory", "BotDataCategory",
+        "FestivalCategory",       "ChestCategory"};
+    EXPECT_EQ(Manager().Root()->CategoryNameList(), binding);
+    for (const std::string& name : binding) {
+        EXPECT_NE(Manager().GetCategory(name), nullptr) << name;
+    }
+}
 
 TEST_F(DatasetTablesTest, TheRulesReadUsableTunables) {
     const QXContentsCommonCategory* common = Module::SGT<QXContentsCommonCategory>::Instance();

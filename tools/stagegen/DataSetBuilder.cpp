@@ -37,7 +37,6 @@ template <typename T> T& Add(QXTag::QXTagRootData& root, const char* name) {
     auto category = std::make_unique<T>(name);
     T& added = *category;
     root.AddCategory(std::move(category), false);
-    root.CategoryNameList().push_back(name);
     return added;
 }
 
