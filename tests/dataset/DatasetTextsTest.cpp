@@ -1,6 +1,8 @@
 #include "DatasetFixture.h"
 #include "RecordWalk.h"
 
+#include "engine/gfx/text/FontLibrary.h"
+#include "engine/gfx/text/TextLayout.h"
 #include "meta/category/item/QXItemCategory.h"
 #include "tagdata/strings/QXTranslateEditorStringData.h"
 
@@ -23,6 +25,26 @@ std::map<uint32_t, std::string> UsedTextIds(const QXTag::QXTagRootData& root) {
         });
     }
     return used;
+}
+
+// The language tag whose font draws a display language.
+const char* FontTag(QXTag::TranslateType language) {
+    switch (language) {
+    case QXTag::TranslateType::KOR:
+        return "ko";
+    case QXTag::TranslateType::JPN:
+        return "ja";
+    case QXTag::TranslateType::ZH_HANS:
+        return "zh-Hans";
+    case QXTag::TranslateType::ZH_HANT:
+        return "zh-Hant";
+    case QXTag::TranslateType::TH:
+        return "th";
+    case QXTag::TranslateType::HI:
+        return "hi";
+    default:
+        return "en";
+    }
 }
 
 } // namespace
@@ -64,4 +86,20 @@ TEST_F(DatasetTextsTest, ARecordShowsTheTextOfTheDisplayLanguage) {
         EXPECT_TRUE(found);
         Manager().Clear();
     }
+}
+
+TEST_F(DatasetTextsTest, EveryTextOfTheSetIsDrawnWithoutAMissingGlyph) {
+    LoadEditorText();
+    eng::FontLibrary fonts;
+    QXTag::QXStringManager& strings = *Manager().GetStringManager();
+    for (const auto& [id, member] : UsedTextIds(*Manager().Root())) {
+        auto* entry = dynamic_cast<QXTag::QXTranslateEditorStringData*>(strings.FindEntry(id));
+        ASSERT_NE(entry, nullptr) << member;
+        for (const auto& [language, text] : entry->GetTexts()) {
+            eng::TextLayout layout;
+            layout.Build(fonts.ForLanguage(FontTag(language)), text, {});
+            EXPECT_EQ(layout.MissingGlyphs(), 0) << text;
+        }
+    }
+    EXPECT_TRUE(fonts.MissingFiles().empty());
 }
