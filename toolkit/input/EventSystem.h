@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "toolkit/input/EventHandler.h"
 #include "toolkit/input/EventHook.h"
 #include "toolkit/input/RaycastHit.h"
 #include "toolkit/input/TouchState.h"
@@ -18,7 +19,6 @@ class BoxCollider;
 
 namespace tk {
 
-class EventHandler;
 class UICamera;
 
 // Routes the frame's touches through the UI camera to the top-most collider
