@@ -31,19 +31,51 @@ std::atomic<long> g_Allocations{0};
 // these free what these allocate and warns about a mismatch that is not there.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+namespace {
+
+void* Allocate(std::size_t size) noexcept {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+} // namespace
+
+// Every plain form, so that each pointer goes back the way it came, also for
+// the GL driver's nothrow allocations.
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) {
         return p;
     }
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -59,11 +91,16 @@ struct Scene {
     std::unique_ptr<eng::Window> m_Window;
     std::unique_ptr<eng::Renderer> m_Renderer;
 
-    bool Open(benchmark::State& state) {
+    bool Open(benchmark::State& state, bool headless = true) {
+        if (!headless && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+            state.SkipWithError("no display for a window");
+            return false;
+        }
         eng::WindowOptions options;
         options.m_Width = kWidth;
         options.m_Height = kHeight;
-        options.m_Headless = true;
+        options.m_Headless = headless;
+        options.m_VSync = false;
         std::string error;
         m_Window = eng::Window::Create(options, error);
         if (m_Window) {
@@ -113,7 +150,7 @@ struct Scene {
 
 void BM_StaticFrame(benchmark::State& state) {
     Scene scene;
-    if (!scene.Open(state)) {
+    if (!scene.Open(state, state.range(0) == 1)) {
         return;
     }
     scene.Build();
@@ -131,7 +168,8 @@ void BM_StaticFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["draw_calls"] = scene.m_Renderer->DrawCalls();
 }
-BENCHMARK(BM_StaticFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Argument 1: headless (offscreen driver); 0: in a window, when a display exists.
+BENCHMARK(BM_StaticFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LabelTextChange(benchmark::State& state) {
     Scene scene;

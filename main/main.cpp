@@ -1,10 +1,10 @@
 // The game program. Until the game's own boot scene exists it opens the
 // engine's check scene: sprites, materials, a label in each language, a sound
 // and particles.
-#include "engine/core/Object.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
 #include "toolkit/core/ToolkitComponents.h"
 
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     }
     eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "engine_gfx" / "data");
     return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
-        if (eng::Instantiate("CheckScene", nullptr, &bootError) == nullptr) {
-            bootError = "the check scene does not open: " + bootError;
+        if (!eng::Scenes::Load("CheckScene")) {
+            bootError = "the check scene does not open";
             return false;
         }
         return true;

@@ -35,6 +35,12 @@ void Camera::Sort() {
                      [](const Camera* a, const Camera* b) { return a->m_Depth < b->m_Depth; });
 }
 
+// A component freed without OnDisable (the world torn down in the middle of a
+// destroy) must not stay listed.
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
+
 void Camera::OnEnable() {
     Cameras().push_back(this);
     Sort();

@@ -14,6 +14,7 @@ namespace eng {
 // the lower-left corner, and a point's z is its depth in front of the camera.
 class Camera : public Component {
 public:
+    ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
     void Describe(Fields& fields) override;

@@ -18,7 +18,7 @@ void Step(double unscaledDeltaSeconds);
 
 void SetRenderHook(std::function<void()> hook);
 
-// Forwarded to every awake component of an active object.
+// Forwarded to every enabled component of an active object.
 void ApplicationPause(bool paused);
 void ApplicationQuit();
 

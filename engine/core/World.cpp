@@ -316,7 +316,7 @@ void World::RunDestroys() {
 }
 
 template <typename Call>
-static void ForEachAwake(const std::vector<std::unique_ptr<Object>>& objects, Call call) {
+static void ForEachEnabled(const std::vector<std::unique_ptr<Object>>& objects, Call call) {
     const std::size_t count = objects.size();
     for (std::size_t i = 0; i < count; ++i) {
         Object* o = objects[i].get();
@@ -333,11 +333,11 @@ static void ForEachAwake(const std::vector<std::unique_ptr<Object>>& objects, Ca
 }
 
 void World::BroadcastPause(bool paused) {
-    ForEachAwake(m_Objects, [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachEnabled(m_Objects, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-    ForEachAwake(m_Objects, [](Component& c) { c.OnApplicationQuit(); });
+    ForEachEnabled(m_Objects, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::Collect() {

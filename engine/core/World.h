@@ -20,6 +20,8 @@ public:
     static World& Get();
 
     Object* CreateObject(std::string_view name, Object* parent);
+    // In creation order. An object destroyed at once leaves a null entry until
+    // the frame ends.
     const std::vector<std::unique_ptr<Object>>& Objects() const { return m_Objects; }
     Object* Find(std::string_view name) const;
     Object* FindWithTag(std::string_view tag) const;

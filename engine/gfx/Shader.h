@@ -36,9 +36,6 @@ public:
     const std::string& Name() const { return m_Name; }
     unsigned Program(ShaderVariant variant = ShaderVariant::Plain) const { return At(variant).m_Program; }
     int Location(std::string_view uniform, ShaderVariant variant = ShaderVariant::Plain) const;
-    const std::vector<Uniform>& Uniforms(ShaderVariant variant = ShaderVariant::Plain) const {
-        return At(variant).m_Uniforms;
-    }
 
     // Vertex attribute slots every shader of the engine declares.
     static constexpr unsigned kPositionSlot = 0;

@@ -45,7 +45,6 @@ public:
 
     int DrawCalls() const { return m_DrawCalls; }
     const Material* DefaultMaterial() const { return m_Default.get(); }
-    const Texture* WhiteTexture() const { return m_White.get(); }
 
 private:
     struct Item {

@@ -27,6 +27,12 @@ void BoxCollider::Describe(Fields& f) {
     f("m_IsTrigger", m_IsTrigger);
 }
 
+// A component freed without OnDisable (the world torn down in the middle of a
+// destroy) must not stay listed.
+BoxCollider::~BoxCollider() {
+    std::erase(Colliders(), this);
+}
+
 void BoxCollider::OnEnable() {
     Colliders().push_back(this);
 }

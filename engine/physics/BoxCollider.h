@@ -12,6 +12,7 @@ namespace eng {
 class BoxCollider : public Component {
 public:
     void Describe(Fields& fields) override;
+    ~BoxCollider() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -14,6 +14,8 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,6 +26,7 @@
 namespace eng {
 
 App::~App() {
+    Scenes::Reset();
     World::Get().Reset();
     Frame::SetRenderHook(nullptr);
     AudioSystem::Get().Close();
@@ -71,6 +74,20 @@ void App::PollEvents() {
             continue;
         }
         Input::Get().HandleEvent(event, windowW, windowH, drawW, drawH);
+    }
+}
+
+void App::PaceFrame(uint64_t frameStart) const {
+    // A window whose swap does not wait for the display would spin through
+    // frames; it waits out the rest of the target frame time instead.
+    if (m_Window->IsHeadless() || SDL_GL_GetSwapInterval() != 0 || Time::TargetFrameRate() <= 0) {
+        return;
+    }
+    const double spent =
+        double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+    const double left = 1.0 / Time::TargetFrameRate() - spent;
+    if (left > 0.001) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
 }
 
@@ -136,7 +153,7 @@ int App::Loop(const Settings& settings, const Boot& boot) {
         if (options.m_Frames && m_Frames >= *options.m_Frames) {
             break;
         }
-        // Without a frame limit a script's run ends one frame after its last step.
+        // Without a frame limit a script's run ends with the frame of its last step.
         if (!options.m_Frames && scriptFinished) {
             break;
         }
@@ -167,6 +184,7 @@ int App::Loop(const Settings& settings, const Boot& boot) {
             Screenshot(shotDir / name);
         }
         m_Window->Swap();
+        PaceFrame(now);
     }
     Frame::ApplicationQuit();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/CommandLine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +47,7 @@ private:
     int Loop(const Settings& settings, const Boot& boot);
     void PollEvents();
     void UpdateScreen();
+    void PaceFrame(uint64_t frameStart) const;
 
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Renderer> m_Renderer;

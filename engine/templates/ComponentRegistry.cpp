@@ -13,8 +13,13 @@
 namespace eng {
 namespace {
 
+struct Entry {
+    std::type_index type;
+    ComponentRegistry::Factory create;
+};
+
 struct Tables {
-    std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+    std::map<std::string, Entry, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
 };
 
@@ -52,7 +57,14 @@ bool ComponentRegistry::Register(std::string name, std::type_index type, Factory
         Log::Error(text);
         return false;
     }
-    t.factories[name] = std::move(factory);
+    if (auto it = t.factories.find(name); it != t.factories.end() && it->second.type != type) {
+        std::string text = "two component types share the name \"";
+        text += name;
+        text += "\"; the first one keeps it";
+        Log::Error(text);
+        return false;
+    }
+    t.factories.insert_or_assign(name, Entry{type, std::move(factory)});
     t.names[type] = std::move(name);
     return true;
 }
@@ -61,7 +73,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     RegisterEngineComponents();
     const Tables& t = Registry();
     const auto it = t.factories.find(name);
-    return it != t.factories.end() ? it->second() : nullptr;
+    return it != t.factories.end() ? it->second.create() : nullptr;
 }
 
 bool ComponentRegistry::IsKnown(std::string_view name) {

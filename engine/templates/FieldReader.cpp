@@ -36,7 +36,7 @@ const nlohmann::json* FieldReader::Find(std::string_view name) {
     if (it == m_Values.end()) {
         return nullptr;
     }
-    m_Used.emplace_back(name);
+    m_Used.emplace_back(it.key());
     return &*it;
 }
 
@@ -208,7 +208,7 @@ void FieldReader::CheckAllUsed(const std::vector<std::string_view>& reserved) {
         return;
     }
     for (const auto& [key, value] : m_Values.items()) {
-        const bool known = std::find(m_Used.begin(), m_Used.end(), key) != m_Used.end() ||
+        const bool known = std::find(m_Used.begin(), m_Used.end(), std::string_view(key)) != m_Used.end() ||
                            std::find(reserved.begin(), reserved.end(), key) != reserved.end();
         if (!known) {
             m_Error = JsonPointer::Append(m_Pointer, key);

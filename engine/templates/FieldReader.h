@@ -57,7 +57,7 @@ private:
     Object& m_Holder;
     TemplateRefs& m_Refs;
     std::vector<Element> m_Elements;
-    std::vector<std::string> m_Used;
+    std::vector<std::string_view> m_Used; // keys of m_Values, which outlives the reader
     std::string m_Error;
 };
 

@@ -186,10 +186,10 @@ Object* TemplateBuilder::Build(const nlohmann::json& node, const std::string& po
         Fail(pointer, "objects nested too deep");
         return nullptr;
     }
-    static const char* const kKeys[] = {"name",     "active", "tag",        "layer",   "position",
-                                        "rotation", "scale",  "components", "children"};
+    static constexpr std::string_view kKeys[] = {"name",     "active", "tag",        "layer",   "position",
+                                                 "rotation", "scale",  "components", "children"};
     for (const auto& [key, value] : node.items()) {
-        if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+        if (std::find(std::begin(kKeys), std::end(kKeys), std::string_view(key)) == std::end(kKeys)) {
             Fail(JsonPointer::Append(pointer, key), "unknown key");
             return nullptr;
         }

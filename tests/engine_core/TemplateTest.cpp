@@ -248,10 +248,19 @@ TEST_F(WorldTest, CloneOfUnregisteredComponentFailsCleanly) {
 }
 
 TEST_F(WorldTest, RegistryNamesTypesAsWritten) {
+    std::vector<std::string> logged;
+    auto previous = eng::Log::SetSink([&](eng::LogLevel, std::string_view t) { logged.emplace_back(t); });
+    // A second type under a taken name is refused; the first keeps it.
+    EXPECT_FALSE(eng::ComponentRegistry::Register<Unlisted>("Spinner"));
+    eng::Log::SetSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("share the name \"Spinner\""), std::string::npos);
     EXPECT_TRUE(eng::ComponentRegistry::IsKnown("Spinner"));
     EXPECT_TRUE(eng::ComponentRegistry::IsKnown("eng::Camera"));
     Object* o = Object::Create("o");
     EXPECT_EQ(eng::ComponentRegistry::NameOf(*o->AddComponent<Spinner>()), "Spinner");
+    EXPECT_TRUE(eng::ComponentRegistry::NameOf(*o->AddComponent<Unlisted>()).empty());
+    EXPECT_NE(dynamic_cast<Spinner*>(eng::ComponentRegistry::Create("Spinner").get()), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/App.h"
-#include "engine/templates/Instantiate.h"
+#include "engine/scene/Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ void ExpectNear(const std::array<int, 3>& got, const std::array<int, 3>& want, c
 }
 
 // The whole program path: options, window, renderer, audio, the check scene
-// template, two frames and the screenshot of the last one.
+// scene file, two frames and the screenshot of the last one.
 TEST(CheckScene, ScreenshotShowsEachPieceWhereTheScenePutsIt) {
     const auto dir = std::filesystem::temp_directory_path() / ("vorla-check-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -46,7 +46,8 @@ TEST(CheckScene, ScreenshotShowsEachPieceWhereTheScenePutsIt) {
     eng::AudioSystem::Get().ClearHistory();
     bool chimed = false;
     const int code = eng::App::Run(settings, [&](eng::App&, std::string& error) {
-        const bool built = eng::Instantiate("CheckScene", nullptr, &error) != nullptr;
+        error = "the check scene does not open";
+        const bool built = eng::Scenes::Load("CheckScene");
         chimed = !eng::AudioSystem::Get().History().empty() &&
                  eng::AudioSystem::Get().History().back().m_Clip == "Chime";
         return built;

@@ -172,6 +172,9 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
         eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
     Sprite("Texture/Nowhere", {64, 64})->GetObject().SetName("Lost");
     Sprite("../../../etc/passwd", {64, 64});
+    Sprite("Texture/Corrupt", {64, 64});
+    Sprite("Texture/TooWide", {64, 64});
+    Sprite("Texture/Huge", {64, 64});
     Sprite("", {64, 64})->SetMaterialPath("Material/BrokenTexture");
     const auto image = Frame();
     const size_t afterFirstFrame = lines.size();
@@ -185,6 +188,9 @@ TEST_F(RendererTest, MissingAndBrokenAssetsAreReportedAndDrawPlain) {
     };
     EXPECT_TRUE(mentions("Lost: no texture \"Texture/Nowhere\""));
     EXPECT_TRUE(mentions("refused"));
+    EXPECT_TRUE(mentions("Corrupt.png"));
+    EXPECT_TRUE(mentions("larger than the GPU takes"));
+    EXPECT_TRUE(mentions("the SVG's size is broken or larger"));
     EXPECT_TRUE(mentions("textures._MainTex.texture"));
 }
 
@@ -240,6 +246,17 @@ TEST_F(RendererTest, LabelsDrawInsideTheirPrintedSize) {
     const int renders = label->Picture().RenderCount();
     Frame();
     EXPECT_EQ(label->Picture().RenderCount(), renders) << "an unchanged label is not drawn again";
+
+    std::vector<std::string> lines;
+    auto previous =
+        eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    label->SetFontName("Comic Whatever");
+    Frame();
+    Frame();
+    eng::Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 1u) << "an unknown font is reported once";
+    EXPECT_NE(lines[0].find("Comic Whatever"), std::string::npos);
+    EXPECT_EQ(label->PrintedSize(), size) << "and the label keeps the default font";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -174,6 +175,16 @@ TEST_F(TextTest, LabelPictureIsMadeAgainOnlyWhenTextFontOrSettingsChange) {
 
     EXPECT_TRUE(label.Set(m_Fonts.Default(), "", settings));
     EXPECT_EQ(label.GetTexture(), nullptr) << "an empty text has no picture";
+}
+
+TEST_F(TextTest, MissingFontFilesAreNamedAndTextLaysOutEmpty) {
+    eng::FontLibrary none({"/nonexistent/fonts"});
+    eng::TextLayout layout;
+    layout.Build(none.ForLanguage("ko"), "게임 start", {});
+    EXPECT_EQ(layout.Width(), 0);
+    EXPECT_EQ(layout.Render(), nullptr);
+    const auto missing = none.MissingFiles();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "NotoSansCJK-Regular.ttc"), missing.end());
 }
 
 TEST_F(TextTest, FontNamesAndLanguagesResolve) {

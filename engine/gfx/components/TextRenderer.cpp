@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/io/Log.h"
 #include "engine/templates/Fields.h"
 
 namespace eng {
@@ -45,6 +46,14 @@ bool TextRenderer::Refresh() {
     FontLibrary& fonts = renderer->Fonts();
     const Font* font = m_Font.empty() ? nullptr : fonts.Get(m_Font);
     if (font == nullptr) {
+        if (!m_Font.empty() && m_ReportedFont != m_Font) {
+            m_ReportedFont = m_Font;
+            std::string line = GetObject().Name();
+            line += ": no font \"";
+            line += m_Font;
+            line += "\", drawn in the default font";
+            Log::Warning(line);
+        }
         font = &fonts.Default();
     }
     TextSettings settings;

@@ -72,6 +72,7 @@ private:
     std::shared_ptr<const Material> m_MaterialRef;
     std::optional<ClipRegion> m_Clip;
     TextTexture m_Picture;
+    std::string m_ReportedFont; // an unknown font name is reported once
 };
 
 } // namespace eng

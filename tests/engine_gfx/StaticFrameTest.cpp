@@ -1,0 +1,142 @@
+#include "engine/core/Frame.h"
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/components/SpriteRenderer.h"
+#include "engine/gfx/components/TextRenderer.h"
+#include "engine/io/Paths.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+bool g_Counting = false;
+long g_Allocations = 0;
+
+} // namespace
+
+// The replacements below are matched (new takes from malloc, delete gives back
+// to free); g++ cannot see that through the replacement and warns.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+
+void* Allocate(std::size_t size) noexcept {
+    if (g_Counting) {
+        ++g_Allocations;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+} // namespace
+
+// Every plain form is replaced, so that each pointer goes back the way it came,
+// also for the libraries (the GL driver) that use the nothrow forms.
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+// A scene that does not change must draw without touching the heap: sprites in
+// several groups, one of them clipped, labels in three scripts and a running
+// particle effect.
+TEST(StaticFrame, DrawingAnUnchangedSceneAllocatesNothing) {
+    eng::WindowOptions options;
+    options.m_Width = 360;
+    options.m_Height = 640;
+    options.m_Headless = true;
+    std::string error;
+    auto window = eng::Window::Create(options, error);
+    ASSERT_TRUE(window) << error;
+    eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data");
+    auto renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
+    ASSERT_TRUE(renderer) << error;
+    eng::Screen::SetSize(360, 640);
+    eng::Frame::SetRenderHook([&] { renderer->Render(360, 640, 0.0f); });
+
+    for (int group = 0; group < 5; ++group) {
+        eng::Object* parent = eng::Object::Create("Group");
+        for (int i = 0; i < 20; ++i) {
+            auto* sprite = eng::Object::Create("Sprite", parent)->AddComponent<eng::SpriteRenderer>();
+            sprite->SetTexturePath(group % 2 == 0 ? "Texture/Quadrants" : "Texture/Diamond");
+            sprite->SetKey({group, i});
+            sprite->GetTransform().SetLocalPosition({float(i * 10 - 100), float(group * 100 - 250), 0.0f});
+            if (group == 4) {
+                sprite->SetClip(eng::ClipRegion{{-100, -100, 100, 100}, {8, 8}, nullptr});
+            }
+        }
+    }
+    const char* const texts[] = {"Stage 12", "게임 시작", "เริ่มเกม"};
+    for (int i = 0; i < 9; ++i) {
+        auto* label = eng::Object::Create("Label")->AddComponent<eng::TextRenderer>();
+        label->SetText(texts[i % 3]);
+        label->SetKey({i % 5, 50});
+        label->GetTransform().SetLocalPosition({0.0f, float(i * 40 - 200), 0.0f});
+    }
+    auto* sparks = eng::Object::Create("Sparks")->AddComponent<eng::ParticleSystem>();
+
+    // The first frames load pictures and size the buffers, while the effect
+    // plays once; played again, it stays within what the buffers have seen.
+    for (int frame = 0; frame < 120; ++frame) {
+        eng::Frame::Step(1.0 / 60.0);
+    }
+    sparks->Play();
+    g_Counting = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        eng::Frame::Step(1.0 / 60.0);
+    }
+    g_Counting = false;
+    EXPECT_EQ(g_Allocations, 0);
+
+    eng::World::Get().Reset();
+    eng::Frame::SetRenderHook(nullptr);
+    renderer.reset();
+    window.reset();
+    eng::Paths::SetAssetsDir({});
+    eng::Screen::Reset();
+}
+
+} // namespace
