@@ -116,3 +116,20 @@ TEST_F(UITest, CameraCullingMaskLeavesOtherLayersOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UITest, AMovedOrScaledRootStillRoutesToWhatIsOnScreen) {
+    std::string log;
+    Box("Centre", m_RootObject, {0.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("centre", log);
+    Box("Right", m_RootObject, {200.0f, 0.0f}, 100, 100)->AddComponent<EventLog>("right", log);
+    m_RootObject->GetTransform().SetLocalPosition({0.0f, 1000.0f, 0.0f});
+    m_RootObject->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    Press(0.0f, 0.0f); // the screen's centre
+    Release(0.0f, 0.0f);
+    Press(200.0f, 0.0f);
+    Release(200.0f, 0.0f);
+    EXPECT_EQ(log, "centre:press centre:release centre:click right:press right:release right:click");
+}
+
+} // namespace
