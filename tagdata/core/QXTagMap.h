@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,13 +15,16 @@ public:
     using Entry = std::pair<K, std::unique_ptr<V>>;
 
     // False when the key is already present; the value then stays with the
-    // caller. Taken by reference so that Add(record->UID, std::move(record))
-    // reads the key before the record moves.
-    bool Add(K key, std::unique_ptr<V>&& value) {
+    // caller. Taken by reference, also for records of a derived class (a
+    // converting parameter would move the record before its key is read), so
+    // that Add(record->UID, std::move(record)) is safe.
+    template <typename U>
+        requires std::is_convertible_v<U*, V*>
+    bool Add(K key, std::unique_ptr<U>&& value) {
         if (!m_Index.emplace(key, m_Entries.size()).second) {
             return false;
         }
-        m_Entries.emplace_back(key, std::move(value));
+        m_Entries.emplace_back(key, std::unique_ptr<V>(std::move(value)));
         return true;
     }
 

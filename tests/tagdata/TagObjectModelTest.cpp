@@ -99,4 +99,10 @@ TEST(TagObjectModel, MapKeepsInsertionOrderAndRefusesDuplicateKeys) {
     EXPECT_EQ(map.At(2).first, 7u);
     EXPECT_EQ(map.Find(3)->UID, 3u);
     EXPECT_EQ(map.Find(4), nullptr);
+
+    // A derived record keeps its own key: the record must not move before the key is read.
+    auto hint = std::make_unique<QXItemData_Hint>();
+    hint->UID = 40;
+    EXPECT_TRUE(map.Add(hint->UID, std::move(hint)));
+    EXPECT_EQ(map.Find(40)->UID, 40u);
 }
