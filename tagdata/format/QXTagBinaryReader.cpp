@@ -12,6 +12,7 @@ namespace {
 
 // Records nest only as deep as the schema allows; a file that claims more is damaged.
 constexpr int kMaxDepth = 64;
+constexpr size_t kTypeCacheSize = 32;
 
 size_t EncodedSize(TagType type) {
     switch (type) {
@@ -207,11 +208,16 @@ void QXTagBinaryReader::ReadMember(QXByteReader& reader, QXTagData& record, cons
 const QXTagTypeInfo* QXTagBinaryReader::FindHeaderType(QXByteReader& reader, std::string_view& typeName) {
     reader.ReadStringView();
     typeName = reader.ReadStringView();
-    if (!m_LastType || typeName != m_LastTypeName) {
-        m_LastType = QXTagDataTypeManager::FindType(typeName);
-        m_LastTypeName = typeName;
+    for (const auto& [name, type] : m_TypeCache) {
+        if (name == typeName) {
+            return type;
+        }
     }
-    return m_LastType;
+    const QXTagTypeInfo* type = QXTagDataTypeManager::FindType(typeName);
+    if (m_TypeCache.size() < kTypeCacheSize) {
+        m_TypeCache.emplace_back(typeName, type);
+    }
+    return type;
 }
 
 std::unique_ptr<QXTagData> QXTagBinaryReader::ReadRecord(QXByteReader& reader, const QXTagTypeInfo* type) {

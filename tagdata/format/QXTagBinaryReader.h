@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace QXTag {
 
@@ -46,14 +47,13 @@ private:
     // A record body into a new record of the named class; null (body unread)
     // when the name is a type without records.
     std::unique_ptr<QXTagData> ReadRecord(QXByteReader& reader, const QXTagTypeInfo* type);
-    // The record class a header names; the last lookup is kept, since runs of
-    // list elements and map values name the same class.
+    // The record class a header names. A set names few classes many times, so
+    // the first lookups of each are kept.
     const QXTagTypeInfo* FindHeaderType(QXByteReader& reader, std::string_view& typeName);
 
     QXStringManager* m_StringManager = nullptr;
     int m_Depth = 0;
-    std::string m_LastTypeName;
-    const QXTagTypeInfo* m_LastType = nullptr;
+    std::vector<std::pair<std::string, const QXTagTypeInfo*>> m_TypeCache;
 };
 
 } // namespace QXTag
