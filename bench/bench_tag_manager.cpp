@@ -52,11 +52,15 @@ QXTagManager& Manager() {
     return *Module::SGT<QXTagManager>::Instance();
 }
 
+// The longest single frame of a load, on average over the loads and at worst
+// (a busy machine's preemption lands in the worst).
 void BM_BootBinaryPerFrame(benchmark::State& state) {
     QXTagManager& manager = Manager();
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Release);
-    double longest = 0.0;
+    double longestSum = 0.0;
+    double worst = 0.0;
     for (auto _ : state) {
+        double longest = 0.0;
         auto frameStart = std::chrono::steady_clock::now();
         auto endFrame = [&] {
             const auto now = std::chrono::steady_clock::now();
@@ -71,11 +75,14 @@ void BM_BootBinaryPerFrame(benchmark::State& state) {
         }
         endFrame();
         benchmark::DoNotOptimize(manager.Root());
+        longestSum += longest;
+        worst = std::max(worst, longest);
         state.PauseTiming();
         manager.Clear();
         state.ResumeTiming();
     }
-    state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_ms"] = benchmark::Counter(longestSum, benchmark::Counter::kAvgIterations);
+    state.counters["worst_frame_ms"] = worst;
 }
 BENCHMARK(BM_BootBinaryPerFrame)->Unit(benchmark::kMillisecond);
 

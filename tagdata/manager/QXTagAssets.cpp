@@ -52,6 +52,9 @@ std::shared_ptr<eng::TextAsset> LoadAssetsFile(const std::string& path) {
 } // namespace
 
 std::shared_ptr<eng::TextAsset> QXTagAssets::Load(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
     const std::string path = WithSlashes(name);
     auto asset = IsAssetsFile(path) ? LoadAssetsFile(path) : eng::Resources::Load<eng::TextAsset>(path);
     if (!asset) {

@@ -13,7 +13,7 @@ namespace QXTag {
 // place); any other name is an engine resource without extension.
 class QXTagAssets {
 public:
-    // Null, with a log line naming the file, when nothing loads.
+    // Null, with a log line naming the file, when nothing loads; null for no name.
     static std::shared_ptr<eng::TextAsset> Load(std::string_view name);
     static void Release(std::string_view name);
 };

@@ -162,6 +162,15 @@ std::string QXTagManager::FileNames::StringTable() const {
 }
 
 std::string QXTagManager::FileNames::Category(std::string_view category) const {
+    // Category names come from the root file; one that could name another folder
+    // names no file at all and reads as a missing category.
+    if (category.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        std::string text = "category name \"";
+        text += category;
+        text += "\" is not a plain file name";
+        eng::Log::Warning(text);
+        return {};
+    }
     std::string suffix(CategorySeparator);
     suffix += category;
     return Sibling(suffix);

@@ -305,3 +305,18 @@ TEST_F(TagManagerFixture, CategoryBundleReadsEveryStoredFileAndNamesEachCategory
     ASSERT_EQ(bundle.GetCategories().size(), 2u);
     EXPECT_EQ(static_cast<QXItemCategory&>(*bundle.GetCategories()[0]).Datas.Find(7681)->Name, "Hint");
 }
+
+TEST_F(TagManagerFixture, CategoryNameThatNamesAnotherFolderReadsAsAMissingFile) {
+    const auto copy = m_Generated / "assets";
+    std::filesystem::copy(std::filesystem::path(VORLA_TEST_DIR) / "data", copy,
+                          std::filesystem::copy_options::recursive);
+    const auto root = copy / "Exteral Resources/Tag/TagRoot.txt";
+    std::string text = QXTagFiles::ReadAll(root);
+    text.replace(text.find("\"SoundCategory\""), 15, "\"../Tag/TagRoot_SoundCategory\"");
+    QXTagFiles::WriteAll(root, text);
+    eng::Paths::SetAssetsDir(copy);
+    BootText();
+    EXPECT_EQ(SGT<QXSoundCategory>::Instance(), nullptr);
+    EXPECT_NE(SGT<QXLoadingCategory>::Instance(), nullptr);
+    EXPECT_TRUE(Logged("not a plain file name"));
+}
