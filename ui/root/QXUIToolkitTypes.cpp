@@ -8,6 +8,7 @@
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/Label.h"
+#include "toolkit/widgets/ProgressBar.h"
 #include "toolkit/widgets/Sprite.h"
 
 VORLA_COMPONENT(tk::Panel);
@@ -18,3 +19,4 @@ VORLA_COMPONENT(tk::EventSystem);
 VORLA_COMPONENT(tk::TweenAlpha);
 VORLA_COMPONENT(tk::Label);
 VORLA_COMPONENT(tk::Sprite);
+VORLA_COMPONENT(tk::ProgressBar);
