@@ -6,29 +6,26 @@
 #include "platform/system/QXSystemInfo.h"
 #include "toolkit/widgets/Label.h"
 
-#include <optional>
+#include <cmath>
 
 VORLA_COMPONENT(QXUITextTranslation);
 
 void QXUITextTranslation::Describe(eng::Fields& fields) {
-    // Text ids are written as plain numbers in templates.
-    int id = static_cast<int>(m_TranslationUID);
+    // Text ids span the whole unsigned 32-bit range; a double holds them all.
+    double id = static_cast<double>(m_TranslationUID);
     fields("m_TranslationUID", id);
-    m_TranslationUID = static_cast<std::uint32_t>(id);
+    const bool valid = id >= 0.0 && id <= 4294967295.0 && std::floor(id) == id;
+    m_TranslationUID = valid ? static_cast<std::uint32_t>(id) : 0;
     fields("m_UpdateAtEnable", m_UpdateAtEnable);
 }
 
-void QXUITextTranslation::Awake() {
-    UpdateText();
-}
-
 void QXUITextTranslation::OnEnable() {
-    if (m_UpdateAtEnable || m_Language != QXSystemInfo::GetTranslateType()) {
+    if (m_UpdateAtEnable || m_Language != QXSystemInfo::TranslateType()) {
         UpdateText();
     }
 }
 
-void QXUITextTranslation::TranslationUID(std::uint32_t id) {
+void QXUITextTranslation::SetTranslationUID(std::uint32_t id) {
     m_TranslationUID = id;
     UpdateText();
 }
@@ -36,7 +33,7 @@ void QXUITextTranslation::TranslationUID(std::uint32_t id) {
 void QXUITextTranslation::UpdateText() {
     if (!m_LabelLooked) {
         m_LabelLooked = true;
-        m_Label = eng::Ref<tk::Label>(GetComponent<tk::Label>());
+        m_Label = GetComponent<tk::Label>();
     }
     if (m_TranslationUID == 0) {
         m_TranslationValue.clear();
@@ -44,10 +41,10 @@ void QXUITextTranslation::UpdateText() {
             m_Label->SetText("");
         }
     } else if (m_Label) {
-        if (std::optional<std::string> text = QXTextLookup::GetText(m_TranslationUID)) {
-            m_TranslationValue = *text;
-            m_Label->SetText(std::move(*text));
+        if (std::optional<std::string> text = QXTextLookup::GetText(m_TranslationUID); text.has_value()) {
+            m_TranslationValue = std::move(*text);
+            m_Label->SetText(m_TranslationValue);
         }
     }
-    m_Language = QXSystemInfo::GetTranslateType();
+    m_Language = QXSystemInfo::TranslateType();
 }
