@@ -1,0 +1,21 @@
+#pragma once
+
+#include "meta/contents/QXContentsEventCallback.h"
+#include "meta/contents/QXContentsEventData.h"
+
+#include <cstdint>
+
+class QXLocalDB;
+
+// The game server, run on this machine: answers every contents event from the
+// save records, within the call.
+class QXContentsEventProcess {
+public:
+    static void Initialize() {}
+    static void Clear() {}
+
+    // Events that nothing answers (and a missing request) call no callback at all.
+    static void Dispatch(const QXContentsEventData* request, const QXContentsEventCallback& callback);
+
+    static bool CanEnterNormalLevel(int32_t level);
+};
