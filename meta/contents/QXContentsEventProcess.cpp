@@ -3,7 +3,10 @@
 #include "app/single/SGT.h"
 #include "app/time/QXTime.h"
 #include "meta/category/common/QXContentsCommonCategory.h"
+#include "meta/category/shop/QXShopCategory.h"
+#include "meta/common/QXCommonDefines.h"
 #include "meta/contents/QXContentsEventReceiver.h"
+#include "meta/contents/records/QXContentsEventData_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_CheatKey.h"
 #include "meta/contents/records/QXContentsEventData_ClearDailyStage.h"
 #include "meta/contents/records/QXContentsEventData_ClearHardStage.h"
@@ -14,7 +17,10 @@
 #include "meta/contents/records/QXContentsEventData_EnterDailyStage.h"
 #include "meta/contents/records/QXContentsEventData_EnterHardStage.h"
 #include "meta/contents/records/QXContentsEventData_EnterNormalStage.h"
+#include "meta/contents/records/QXContentsEventData_GetCashShopItemList.h"
 #include "meta/contents/records/QXContentsEventData_Login.h"
+#include "meta/contents/records/QXContentsEventData_RestoreCashItem.h"
+#include "meta/contents/records/QXContentsEventData_StartTutorial.h"
 #include "meta/contents/records/QXContentsEventData_UpdateDailyContents.h"
 #include "meta/contents/records/QXContentsEventData_UseHint.h"
 #include "meta/save/QXLocalDB.h"
@@ -22,6 +28,7 @@
 #include "meta/save/QXNeedSyncState.h"
 #include "meta/user/QXUserDataLogic.h"
 #include "screens/field/data/QXFieldCategory.h"
+#include "screens/tutorial/data/QXTutorialCategory.h"
 #include "tagdata/manager/QXTagDataLogic.h"
 
 #include <random>
@@ -290,11 +297,106 @@ void CheatKey(QXLocalDB& db, const QXContentsEventData_Req_CheatKey& req,
     Respond(res, callback);
 }
 
+bool HasTutorial(uint32_t uid) {
+    const QXTutorialCategory* tutorials = Module::SGT<QXTutorialCategory>::Instance();
+    if (tutorials == nullptr) {
+        return false;
+    }
+    for (const std::unique_ptr<QXTutorialData>& tutorial : tutorials->Datas) {
+        if (tutorial && tutorial->UID == uid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GetCashShopItemList(const QXContentsEventCallback& callback) {
+    QXContentsEventData_Res_GetCashShopItemList res;
+    const QXShopCategory* shops = Module::SGT<QXShopCategory>::Instance();
+    if (const QXShopData* shop = shops != nullptr ? shops->GetShopByType(ShopType::InApp) : nullptr) {
+        for (const std::unique_ptr<QXShopItemData>& item : shop->ShopItemDatas) {
+            if (item && item->IsUseable) {
+                res.CashShopItemList.push_back(item->UID);
+            }
+        }
+    }
+    Respond(res, callback);
+}
+
+void RestoreCashItem(QXLocalDB& db, const QXContentsEventData_Req_RestoreCashItem& req,
+                     const QXContentsEventCallback& callback) {
+    QXContentsEventData_Res_RestoreCashItem res;
+    QXLocalData_Purchase& purchase = db.Purchase();
+    bool changed = false;
+    if (req.ShopItemID == QXCommonDefines::AdsRemoveShopItemUID && !purchase.m_IsVipUser) {
+        purchase.m_IsVipUser = true;
+        QXLocalDataLogic::MarkPurchaseChanged(db);
+        changed = true;
+    }
+    if (req.ShopItemID == QXCommonDefines::OpenHardStageShopItemUID && !purchase.m_IsHardModeOpen) {
+        purchase.m_IsHardModeOpen = true;
+        res.IsHardModeOpen = true;
+        QXLocalDataLogic::MarkPurchaseChanged(db);
+        changed = true;
+    }
+    if (changed) {
+        QXLocalDataLogic::UploadPurchase(db);
+    }
+    res.IsVipUser = purchase.m_IsVipUser;
+    Respond(res, callback);
+}
+
 template <typename Req> const Req& As(const QXContentsEventData& request) {
     return static_cast<const Req&>(request);
 }
 
 } // namespace
+
+void QXContentsEventProcess::BuyProduct(const std::string& productId, uint32_t shopUid, uint32_t shopItemUid,
+                                        const QXContentsEventCallback& callback) {
+    QXLocalDB* db = Module::SGT<QXLocalDB>::Instance();
+    if (db == nullptr) {
+        return;
+    }
+    QXContentsEventData_Res_BuyCashItem res;
+    res.ShopUID = shopUid;
+    res.ShopItemUID = shopItemUid;
+    res.ProductID = productId;
+    const QXShopCategory* shops = Module::SGT<QXShopCategory>::Instance();
+    const QXShopItemData* item = shops != nullptr ? shops->GetShopItem(shopItemUid) : nullptr;
+    if (item == nullptr) {
+        // The store took the money for an item the tables do not know: nothing can
+        // be granted, and the buyer is told so.
+        res.FailedType = QXIAPProductBuyFailedType::NotExistProductItem;
+        Refuse(res, callback);
+        return;
+    }
+    QXLocalData_Purchase& purchase = db->Purchase();
+    if (shopItemUid == QXCommonDefines::AdsRemoveShopItemUID) {
+        res.BuyRemoveAds = true;
+        purchase.m_IsVipUser = true;
+        QXLocalDataLogic::MarkPurchaseChanged(*db);
+        QXLocalDataLogic::UploadPurchase(*db);
+    } else if (shopItemUid == QXCommonDefines::OpenHardStageShopItemUID) {
+        if (!purchase.m_IsHardModeOpen) {
+            purchase.m_IsHardModeOpen = true;
+            QXLocalDataLogic::MarkPurchaseChanged(*db);
+            res.IsHardModeOpenUser = true;
+            QXLocalDataLogic::UploadPurchase(*db);
+        }
+    } else {
+        int32_t count = QXTag::QXTagDataLogic::GetAssignedRewardItemCount(item->RewardID);
+        if (item->RewardIDBonus != 0) {
+            count += QXTag::QXTagDataLogic::GetAssignedRewardItemCount(item->RewardIDBonus);
+        }
+        db->Account().m_HintCount += count;
+        QXLocalDataLogic::CommitAccountChange(*db);
+        res.RewardHintCount = count;
+    }
+    res.HintCount = db->Account().m_HintCount;
+    res.IsVipUser = purchase.m_IsVipUser;
+    Respond(res, callback);
+}
 
 bool QXContentsEventProcess::CanEnterNormalLevel(int32_t level) {
     const QXLocalDB* db = Module::SGT<QXLocalDB>::Instance();
@@ -316,6 +418,11 @@ void QXContentsEventProcess::Dispatch(const QXContentsEventData* request,
         return UpdateDailyContents(*db, callback);
     case ContentsEventType::DailyReward:
         return DailyReward(*db, As<QXContentsEventData_Req_DailyReward>(*request), callback);
+    case ContentsEventType::StartTutorial: {
+        QXContentsEventData_Res_StartTutorial res;
+        return RespondWhen(HasTutorial(As<QXContentsEventData_Req_StartTutorial>(*request).TutorialUID), res,
+                           callback);
+    }
     case ContentsEventType::ClearTutorial: {
         QXContentsEventData_Res_ClearTutorial res;
         res.TutorialUID = As<QXContentsEventData_Req_ClearTutorial>(*request).TutorialUID;
@@ -341,6 +448,14 @@ void QXContentsEventProcess::Dispatch(const QXContentsEventData* request,
         return ClearDailyStage(*db, As<QXContentsEventData_Req_ClearDailyStage>(*request), callback);
     case ContentsEventType::UseHint:
         return UseHint(*db, As<QXContentsEventData_Req_UseHint>(*request), callback);
+    case ContentsEventType::GetCashShopItemList:
+        return GetCashShopItemList(callback);
+    case ContentsEventType::RestoreCashItem:
+        return RestoreCashItem(*db, As<QXContentsEventData_Req_RestoreCashItem>(*request), callback);
+    case ContentsEventType::BuyCashItem: {
+        const auto& req = As<QXContentsEventData_Req_BuyCashItem>(*request);
+        return BuyProduct(req.ProductID, req.ShopUID, req.ShopItemUID, callback);
+    }
     case ContentsEventType::CheatKey:
         return CheatKey(*db, As<QXContentsEventData_Req_CheatKey>(*request), callback);
     default:

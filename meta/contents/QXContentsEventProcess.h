@@ -4,6 +4,7 @@
 #include "meta/contents/QXContentsEventData.h"
 
 #include <cstdint>
+#include <string>
 
 class QXLocalDB;
 
@@ -18,4 +19,6 @@ public:
     static void Dispatch(const QXContentsEventData* request, const QXContentsEventCallback& callback);
 
     static bool CanEnterNormalLevel(int32_t level);
+    static void BuyProduct(const std::string& productId, uint32_t shopUid, uint32_t shopItemUid,
+                           const QXContentsEventCallback& callback);
 };

@@ -1,6 +1,7 @@
 #include "meta/contents/QXContentsEventReceiver.h"
 
 #include "app/single/SGT.h"
+#include "meta/contents/records/QXContentsEventData_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_CheatKey.h"
 #include "meta/contents/records/QXContentsEventData_ClearDailyStage.h"
 #include "meta/contents/records/QXContentsEventData_ClearHardStage.h"
@@ -10,10 +11,12 @@
 #include "meta/contents/records/QXContentsEventData_EnterHardStage.h"
 #include "meta/contents/records/QXContentsEventData_EnterNormalStage.h"
 #include "meta/contents/records/QXContentsEventData_Login.h"
+#include "meta/contents/records/QXContentsEventData_RestoreCashItem.h"
 #include "meta/contents/records/QXContentsEventData_UpdateDailyContents.h"
 #include "meta/contents/records/QXContentsEventData_UseHint.h"
 #include "meta/user/QXAccountData.h"
 #include "meta/user/QXUserDataManager.h"
+#include "platform/ads/QXAdsLogic.h"
 #include "platform/analytics/QXAnalytics.h"
 #include "platform/analytics/QXAnalyticsDefines.h"
 #include "platform/analytics/QXAnalyticsLogic.h"
@@ -132,6 +135,22 @@ void Apply(const QXContentsEventData& response) {
             account->SetHintCount(res.HintCount);
         }
         QXAnalyticsLogic::LogHintUsed(1, res.HintCount, FieldTypeName(res.FieldType), res.FieldLevel);
+        break;
+    }
+    case ContentsEventType::RestoreCashItem:
+        if (static_cast<const QXContentsEventData_Res_RestoreCashItem&>(response).IsVipUser) {
+            QXAdsLogic::HideBanner();
+        }
+        break;
+    case ContentsEventType::BuyCashItem: {
+        const auto& res = static_cast<const QXContentsEventData_Res_BuyCashItem&>(response);
+        if (res.IsVipUser) {
+            QXAdsLogic::HideBanner();
+        }
+        if (account != nullptr) {
+            account->SetHintCount(res.HintCount);
+        }
+        QXAnalyticsLogic::LogHintEarned(res.RewardHintCount, res.HintCount, "purchase", 0);
         break;
     }
     case ContentsEventType::CheatKey: {

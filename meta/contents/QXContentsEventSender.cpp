@@ -3,6 +3,7 @@
 #include "meta/contents/QXContentsEventProcess.h"
 #include "meta/contents/records/QXContentsEventData_AddNpcLikesCount.h"
 #include "meta/contents/records/QXContentsEventData_AddNpcLikesScore.h"
+#include "meta/contents/records/QXContentsEventData_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_BuyFloor.h"
 #include "meta/contents/records/QXContentsEventData_BuyTile.h"
 #include "meta/contents/records/QXContentsEventData_CheatKey.h"
@@ -15,12 +16,15 @@
 #include "meta/contents/records/QXContentsEventData_EnterDailyStage.h"
 #include "meta/contents/records/QXContentsEventData_EnterHardStage.h"
 #include "meta/contents/records/QXContentsEventData_EnterNormalStage.h"
+#include "meta/contents/records/QXContentsEventData_GetCashShopItemList.h"
 #include "meta/contents/records/QXContentsEventData_Login.h"
+#include "meta/contents/records/QXContentsEventData_RestoreCashItem.h"
 #include "meta/contents/records/QXContentsEventData_RotateTile.h"
 #include "meta/contents/records/QXContentsEventData_StartTutorial.h"
 #include "meta/contents/records/QXContentsEventData_SwipeTile.h"
 #include "meta/contents/records/QXContentsEventData_UpdateDailyContents.h"
 #include "meta/contents/records/QXContentsEventData_UseHint.h"
+#include "platform/system/QXSystemInfo.h"
 
 void QXContentsEventSender::Login(const QXContentsEventCallback& callback) {
     QXContentsEventData_Req_Login request;
@@ -150,5 +154,33 @@ void QXContentsEventSender::CheatKey(ContentsCheatKeyType type, uint32_t value01
     request.CheatKeyType = type;
     request.Value01 = value01;
     request.Value02 = value02;
+    QXContentsEventProcess::Dispatch(&request, callback);
+}
+void QXContentsEventSender::GetCashShopItemList(const QXContentsEventCallback& callback) {
+    QXContentsEventData_Req_GetCashShopItemList request;
+    QXContentsEventProcess::Dispatch(&request, callback);
+}
+
+void QXContentsEventSender::BuyCashItem(const std::string& productId, const std::string& receipt,
+                                        int32_t productType, uint32_t shopUid, uint32_t shopItemUid,
+                                        const std::string& signature, const std::string& payloadJson,
+                                        const QXContentsEventCallback& callback) {
+    QXContentsEventData_Req_BuyCashItem request;
+    request.ShopUID = shopUid;
+    request.ShopItemUID = shopItemUid;
+    request.ProductID = productId;
+    request.Receipt = receipt;
+    request.ProductType = productType;
+    request.Signature = signature;
+    request.OSType = QXSystemInfo::GetOSType();
+    request.PayloadJson = payloadJson;
+    QXContentsEventProcess::Dispatch(&request, callback);
+}
+
+void QXContentsEventSender::RestoreCashItem(uint32_t shopItemId, const std::string& receipt,
+                                            const QXContentsEventCallback& callback) {
+    QXContentsEventData_Req_RestoreCashItem request;
+    request.ShopItemID = shopItemId;
+    request.Receipt = receipt;
     QXContentsEventProcess::Dispatch(&request, callback);
 }

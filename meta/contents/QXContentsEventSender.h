@@ -5,6 +5,7 @@
 #include "meta/contents/QXContentsEventEnums.h"
 
 #include <cstdint>
+#include <string>
 
 // The one way to send a contents event: each call builds the request, and the
 // answer has reached the callback before the call returns.
@@ -25,6 +26,12 @@ public:
     static void UseHint(QXFieldType fieldType, int32_t fieldLevel, const QXContentsEventCallback& callback);
     static void EnterDailyStage(int32_t fieldLevel, const QXContentsEventCallback& callback);
     static void ClearDailyStage(int32_t fieldLevel, const QXContentsEventCallback& callback);
+    static void GetCashShopItemList(const QXContentsEventCallback& callback);
+    static void BuyCashItem(const std::string& productId, const std::string& receipt, int32_t productType,
+                            uint32_t shopUid, uint32_t shopItemUid, const std::string& signature,
+                            const std::string& payloadJson, const QXContentsEventCallback& callback);
+    static void RestoreCashItem(uint32_t shopItemId, const std::string& receipt,
+                                const QXContentsEventCallback& callback);
     static void RotateTile(int32_t tileId, const QXContentsEventCallback& callback);
     static void SwipeTile(int32_t tileId, QXMyParkCellRegionType source, QXMyParkCellRegionType destination,
                           int32_t destinationX, int32_t destinationY,
