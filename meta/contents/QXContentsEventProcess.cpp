@@ -26,9 +26,9 @@
 #include "meta/save/QXLocalDB.h"
 #include "meta/save/QXLocalDataLogic.h"
 #include "meta/save/QXNeedSyncState.h"
+#include "meta/user/QXPlayerTutorial.h"
 #include "meta/user/QXUserDataLogic.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "screens/tutorial/data/QXTutorialCategory.h"
 #include "tagdata/manager/QXTagDataLogic.h"
 
 #include <random>
@@ -297,19 +297,6 @@ void CheatKey(QXLocalDB& db, const QXContentsEventData_Req_CheatKey& req,
     Respond(res, callback);
 }
 
-bool HasTutorial(uint32_t uid) {
-    const QXTutorialCategory* tutorials = Module::SGT<QXTutorialCategory>::Instance();
-    if (tutorials == nullptr) {
-        return false;
-    }
-    for (const std::unique_ptr<QXTutorialData>& tutorial : tutorials->Datas) {
-        if (tutorial && tutorial->UID == uid) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void GetCashShopItemList(const QXContentsEventCallback& callback) {
     QXContentsEventData_Res_GetCashShopItemList res;
     const QXShopCategory* shops = Module::SGT<QXShopCategory>::Instance();
@@ -420,8 +407,9 @@ void QXContentsEventProcess::Dispatch(const QXContentsEventData* request,
         return DailyReward(*db, As<QXContentsEventData_Req_DailyReward>(*request), callback);
     case ContentsEventType::StartTutorial: {
         QXContentsEventData_Res_StartTutorial res;
-        return RespondWhen(HasTutorial(As<QXContentsEventData_Req_StartTutorial>(*request).TutorialUID), res,
-                           callback);
+        return RespondWhen(QXPlayerTutorial::FindTutorial(
+                               As<QXContentsEventData_Req_StartTutorial>(*request).TutorialUID) != nullptr,
+                           res, callback);
     }
     case ContentsEventType::ClearTutorial: {
         QXContentsEventData_Res_ClearTutorial res;

@@ -32,6 +32,7 @@ public:
     void Initialize();
     void Release();
     void ResetData();
+    void SetupTutorials();
     void Update();
 
 private:
