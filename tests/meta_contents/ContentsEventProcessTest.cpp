@@ -329,11 +329,22 @@ TEST_F(ContentsEventProcessTest, EveryEventAnswersByItsRules) {
     }
 }
 
-TEST_F(ContentsEventProcessTest, EventsTakeEffectWithoutACallbackAndAnEmptyRequestDoesNothing) {
+// A record of a type that no sender builds.
+class UnsentRecord : public QXContentsEventData {
+public:
+    explicit UnsentRecord(ContentsEventType type) : QXContentsEventData(type) {}
+};
+
+TEST_F(ContentsEventProcessTest, EventsTakeEffectWithoutACallbackAndNothingAnswersAnEmptyOrUnknownRequest) {
     Player(m_Db.Account());
     QXContentsEventSender::ClearNormalStage(5, 1.0f, nullptr);
     EXPECT_EQ(m_Db.Account().m_StarCount, 11);
-    QXContentsEventProcess::Dispatch(nullptr, [](const QXContentsEventData&) { FAIL(); });
+    const auto never = [](const QXContentsEventData&) { FAIL() << "answered"; };
+    QXContentsEventProcess::Dispatch(nullptr, never);
+    const UnsentRecord none(ContentsEventType::None);
+    QXContentsEventProcess::Dispatch(&none, never);
+    const UnsentRecord outside(static_cast<ContentsEventType>(99));
+    QXContentsEventProcess::Dispatch(&outside, never);
 }
 
 } // namespace
