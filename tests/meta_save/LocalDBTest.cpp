@@ -3,6 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "platform/analytics/QXAnalytics.h"
+#include "tests/platform_analytics/RecordingAnalytics.h"
 #include "tests/support/KillPoint.h"
 #include "tests/support/TempDataDir.h"
 
@@ -12,23 +13,16 @@
 
 namespace {
 
-struct Event {
-    std::string m_Name;
-    QXAnalytics::Params m_Params;
-};
-
 class LocalDBTest : public TempDataDirTest {
 protected:
     void SetUp() override {
         TempDataDirTest::SetUp();
         QXKey::SetLocalFileKey(0);
-        QXAnalytics::SetRecorder([this](const std::string& name, const QXAnalytics::Params& params) {
-            m_Events.push_back({name, params});
-        });
+        RecordingAnalytics::Install(&m_Events);
         m_Db.Initialize();
     }
     void TearDown() override {
-        QXAnalytics::SetRecorder({});
+        QXAnalytics::Release();
         QXKey::SetLocalFileKey(0);
         TempDataDirTest::TearDown();
     }
@@ -52,7 +46,7 @@ protected:
     static void Unblock(const std::filesystem::path& path) { std::filesystem::remove_all(path); }
 
     QXLocalDB m_Db;
-    std::vector<Event> m_Events;
+    std::vector<RecordedCall> m_Events;
 };
 
 TEST_F(LocalDBTest, PathsAndLoadOfMissingFiles) {

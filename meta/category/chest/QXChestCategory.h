@@ -15,4 +15,9 @@ public:
     explicit QXChestCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
     std::vector<std::unique_ptr<QXChestData>> StarChestList;
+
+public:
+    const QXChestData* GetData(uint32_t uid) const;
+    // The last chest opened by the count; below every threshold, the last of the list.
+    const QXChestData* GetChestByStarCount(int32_t starCount) const;
 };

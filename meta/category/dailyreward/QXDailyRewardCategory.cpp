@@ -12,3 +12,13 @@ const QXTag::QXMetaClassData& QXDailyRewardCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+const QXDailyRewardData* QXDailyRewardCategory::GetRewardData(int index) const {
+    if (RewardList.empty()) {
+        return nullptr;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= RewardList.size()) {
+        index = 0;
+    }
+    return RewardList[static_cast<size_t>(index)].get();
+}

@@ -15,4 +15,8 @@ public:
     explicit QXDailyRewardCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
     std::vector<std::unique_ptr<QXDailyRewardData>> RewardList;
+
+public:
+    // An index outside the list gives the first entry; an empty list has none.
+    const QXDailyRewardData* GetRewardData(int index) const;
 };

@@ -17,3 +17,12 @@ const QXTag::QXMetaClassData& QXFestivalCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+const QXFestivalData* QXFestivalCategory::GetData(uint32_t uid) const {
+    for (const std::unique_ptr<QXFestivalData>& data : Datas) {
+        if (data && data->UID == uid) {
+            return data.get();
+        }
+    }
+    return nullptr;
+}

@@ -24,4 +24,7 @@ public:
     std::vector<std::unique_ptr<QXFestivalScheduleData>> FestivalScheduleDataList;
     std::vector<int32_t> SpecialBlockScoreList;
     float SpecialBlockScoreWeight = 1.0f;
+
+public:
+    const QXFestivalData* GetData(uint32_t uid) const;
 };

@@ -15,4 +15,7 @@ public:
     explicit QXItemCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
     QXTag::QXTagMap<uint32_t, QXItemData> Datas;
+
+public:
+    const QXItemData* GetItemData(uint32_t uid) const { return Datas.Find(uid); }
 };

@@ -19,4 +19,7 @@ public:
 
     QXTag::QXTagMap<int32_t, QXLoadingGroupData> Datas;
     std::vector<std::unique_ptr<QXLoadingDescriptionData>> DefaultDescriptionList;
+
+public:
+    const QXLoadingGroupData* GetGroupData(int32_t groupType) const { return Datas.Find(groupType); }
 };

@@ -11,3 +11,12 @@ const QXTag::QXMetaClassData& QXQuestCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+const QXQuestData* QXQuestCategory::GetData(uint32_t uid) const {
+    for (const std::unique_ptr<QXQuestData>& data : QuestList) {
+        if (data && data->UID == uid) {
+            return data.get();
+        }
+    }
+    return nullptr;
+}

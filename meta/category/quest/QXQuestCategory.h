@@ -15,4 +15,7 @@ public:
     explicit QXQuestCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
     std::vector<std::unique_ptr<QXQuestData>> QuestList;
+
+public:
+    const QXQuestData* GetData(uint32_t uid) const;
 };

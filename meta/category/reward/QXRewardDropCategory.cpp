@@ -12,3 +12,11 @@ const QXTag::QXMetaClassData& QXRewardDropCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+std::vector<uint32_t> QXRewardDropCategory::GetAllUIDs() const {
+    std::vector<uint32_t> uids;
+    for (const auto& [uid, drop] : Datas) {
+        uids.push_back(uid);
+    }
+    return uids;
+}

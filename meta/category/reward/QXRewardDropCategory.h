@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "meta/category/reward/QXRewardDropBase.h"
 #include "tagdata/core/QXTagCategoryData.h"
 #include "tagdata/core/QXTagMap.h"
@@ -15,4 +17,8 @@ public:
     explicit QXRewardDropCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
     QXTag::QXTagMap<uint32_t, QXRewardDropBase> Datas;
+
+public:
+    const QXRewardDropBase* GetData(uint32_t uid) const { return Datas.Find(uid); }
+    std::vector<uint32_t> GetAllUIDs() const;
 };

@@ -12,3 +12,19 @@ const QXTag::QXMetaClassData& QXShopData::StaticTagClass() {
                                                  .Done());
     return data;
 }
+
+const QXShopItemData* QXShopData::GetShopItem(uint32_t itemUid) const {
+    for (const std::unique_ptr<QXShopItemData>& item : ShopItemDatas) {
+        if (item && item->UID == itemUid) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+const QXShopItemData* QXShopData::GetShopItemAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= ShopItemDatas.size()) {
+        return nullptr;
+    }
+    return ShopItemDatas[static_cast<size_t>(index)].get();
+}

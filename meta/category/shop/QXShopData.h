@@ -14,5 +14,8 @@ class QXShopData : public QXTag::QXTagData {
 public:
     uint32_t UID = 0;
     ::ShopType ShopType = ::ShopType::InApp;
+    const QXShopItemData* GetShopItem(uint32_t itemUid) const;
+    const QXShopItemData* GetShopItemAt(int index) const;
+
     std::vector<std::unique_ptr<QXShopItemData>> ShopItemDatas;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+struct QXContentsCommonData_ComplexReward {
+    int32_t ModHint = 0;
+};

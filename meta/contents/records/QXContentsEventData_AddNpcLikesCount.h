@@ -1,0 +1,13 @@
+#pragma once
+
+#include "meta/contents/QXContentsEventData.h"
+
+class QXContentsEventData_Req_AddNpcLikesCount : public QXContentsEventData {
+public:
+    QXContentsEventData_Req_AddNpcLikesCount() : QXContentsEventData(ContentsEventType::AddNpcLikesCount) {}
+};
+
+class QXContentsEventData_Res_AddNpcLikesCount : public QXContentsEventData {
+public:
+    QXContentsEventData_Res_AddNpcLikesCount() : QXContentsEventData(ContentsEventType::AddNpcLikesCount) {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "meta/contents/QXContentsEventData.h"
+
+class QXContentsEventData_Req_AddNpcLikesScore : public QXContentsEventData {
+public:
+    QXContentsEventData_Req_AddNpcLikesScore() : QXContentsEventData(ContentsEventType::AddNpcLikesScore) {}
+};
+
+class QXContentsEventData_Res_AddNpcLikesScore : public QXContentsEventData {
+public:
+    QXContentsEventData_Res_AddNpcLikesScore() : QXContentsEventData(ContentsEventType::AddNpcLikesScore) {}
+};
