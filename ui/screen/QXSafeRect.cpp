@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "platform/system/QXSystemInfo.h"
+#include "ui/root/QXUIRoot.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace {
 int NearestInt(double value) {
     if (!(value < 2147483647.0)) {
         return 2147483647;
+    }
+    if (value < -2147483648.0) {
+        return -2147483647 - 1;
     }
     return static_cast<int>(std::nearbyint(value));
 }
@@ -65,4 +69,31 @@ int QXSafeRect::GetNotchOffset() {
     }
     return static_cast<int>(static_cast<float>(ms_NotchInset) / reference *
                             static_cast<float>(contentHeight));
+}
+
+void QXSafeRect::SetBannerHeight(float pixels) {
+    if (pixels == ms_BannerHeight) {
+        return;
+    }
+    ms_BannerHeight = pixels;
+    UpdateBannerOffset();
+}
+
+int QXSafeRect::GetBannerHeight() {
+    return NearestInt(static_cast<double>(ms_BannerHeight));
+}
+
+void QXSafeRect::UpdateBannerOffset() {
+    if (!(ms_BannerHeight > 0.0f)) {
+        BannerOffset = 0;
+        return;
+    }
+    const float reference = GetReferenceScreenHeight();
+    if (reference <= 0.0f) {
+        return;
+    }
+    const float height = QXUIRoot::Get() != nullptr ? static_cast<float>(GetContentHeight())
+                                                    : static_cast<float>(eng::Screen::Height());
+    const double offset = static_cast<double>(ms_BannerHeight) * static_cast<double>(height) / reference;
+    BannerOffset = offset < 2147483647.0 ? static_cast<int>(offset) : 2147483647;
 }

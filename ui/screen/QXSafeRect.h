@@ -17,6 +17,11 @@ public:
     static int GetNotchOffset();
     static int GetSafeContentHeight() { return GetContentHeight() - GetNotchOffset(); }
 
+    // The banner ad reports its height in screen pixels when shown and 0 when
+    // hidden; an unchanged height recomputes nothing.
+    static void SetBannerHeight(float pixels);
+    static int GetBannerHeight();
+
     // The ad banner's height in content units; 0 without a banner.
     static inline int BannerOffset = 0;
 
@@ -24,4 +29,7 @@ private:
     static inline bool ms_Initialized = false;
     static inline int ms_NotchInset = 0;
     static inline int ms_ReferenceScreenHeight = 0;
+    static inline float ms_BannerHeight = 0.0f;
+
+    static void UpdateBannerOffset();
 };

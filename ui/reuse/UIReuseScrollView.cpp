@@ -1,0 +1,5 @@
+#include "ui/reuse/UIReuseScrollView.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+VORLA_COMPONENT(UIReuseScrollView);
