@@ -50,6 +50,8 @@ void BM_SwitchBetweenTwoSmallScenes(benchmark::State& state) {
     eng::World::Get().Reset();
     const auto oldAssets = eng::Paths::AssetsDir();
     eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/tests/app_scene/data/assets");
+    // No loading screen: the switch itself is measured.
+    QXSceneLoadProcess::SetLoadingScreenFactory([]() -> IQXUILoading* { return nullptr; });
     auto* manager = eng::Object::Create("SceneFrameworkManager")->AddComponent<QXSceneFrameworkManager>();
     manager->RegisterScene(Type::InField, [] { return std::make_shared<StepsFramework>("Home"); });
     manager->RegisterScene(Type::InGame, [] { return std::make_shared<StepsFramework>("Board"); });
@@ -69,6 +71,7 @@ void BM_SwitchBetweenTwoSmallScenes(benchmark::State& state) {
     }
     state.counters["frames_per_switch"] = static_cast<double>(frames) / static_cast<double>(switches);
     eng::World::Get().Reset();
+    QXSceneLoadProcess::SetLoadingScreenFactory(nullptr);
     eng::Paths::SetAssetsDir(oldAssets);
 }
 BENCHMARK(BM_SwitchBetweenTwoSmallScenes)->Unit(benchmark::kMicrosecond);

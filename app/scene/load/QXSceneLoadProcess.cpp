@@ -1,15 +1,17 @@
 #include "app/scene/load/QXSceneLoadProcess.h"
 
+#include "app/scene/load/QXUILoadingAdapter.h"
+
 bool QXSceneLoadProcess::Initialize() {
     CreateLoadingScreen();
     return true;
 }
 
 void QXSceneLoadProcess::CreateLoadingScreen() {
-    if (Loading() != nullptr || !ms_CreateLoading) {
+    if (Loading() != nullptr) {
         return;
     }
-    IQXUILoading* loading = ms_CreateLoading();
+    IQXUILoading* loading = ms_CreateLoading ? ms_CreateLoading() : QXUILoadingAdapter::Create();
     if (loading == nullptr) {
         return;
     }

@@ -12,7 +12,8 @@
 // switch.
 class QXSceneLoadProcess : public QXSceneFramework::QXSceneBaseLoadProcess {
 public:
-    // Makes the loading screen; gives null when it cannot be made.
+    // Makes the loading screen; gives null when it cannot be made. Unset, the
+    // game's screen is made from its template.
     using LoadingScreenFactory = std::function<IQXUILoading*()>;
     static void SetLoadingScreenFactory(LoadingScreenFactory factory) {
         ms_CreateLoading = std::move(factory);
