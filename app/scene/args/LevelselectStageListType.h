@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LevelselectStageListType { Normal = 0, Hard = 1, MaxCount = 2 };

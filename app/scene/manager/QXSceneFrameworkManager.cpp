@@ -1,0 +1,32 @@
+#include "app/scene/manager/QXSceneFrameworkManager.h"
+
+void QXSceneFrameworkManager::RegisterScenes() {
+    // The intro, field and in-game frameworks register here as they arrive.
+}
+
+QXSceneDefines::QXSceneType QXSceneFrameworkManager::CurrentSceneType() const {
+    const auto* current = CurrentFramework();
+    return current != nullptr ? current->SceneType() : QXSceneDefines::QXSceneType::None;
+}
+
+void QXSceneFrameworkManager::OnApplicationPause(bool paused) {
+    if (auto* current = CurrentFramework(); current != nullptr) {
+        current->OnAppPause(paused);
+    }
+    for (int i = 0; i < GetSubFrameworkCount(); ++i) {
+        if (auto* sub = GetSubFramework(i); sub != nullptr) {
+            sub->OnAppPause(paused);
+        }
+    }
+}
+
+void QXSceneFrameworkManager::OnApplicationQuit() {
+    if (auto* current = CurrentFramework(); current != nullptr) {
+        current->OnAppQuit();
+    }
+    for (int i = 0; i < GetSubFrameworkCount(); ++i) {
+        if (auto* sub = GetSubFramework(i); sub != nullptr) {
+            sub->OnAppQuit();
+        }
+    }
+}
