@@ -1,9 +1,14 @@
+#include "app/sound/player/QXAudioPlayer.h"
 #include "app/sound/player/QXSoundBGMPlayer.h"
 #include "app/sound/player/QXSoundEffectPlayer.h"
 #include "app/sound/player/QXSoundMultiEffectPlayer.h"
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "tests/app_sound/SoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -201,6 +206,61 @@ TEST_F(SoundPlayerTest, TheRandomPlayerNeverRepeatsASoundBackToBack) {
     Frames(1);
     player.Play();
     EXPECT_THAT(TakePlayed(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SoundPlayerTest, APlayerFromATemplateTakesItsUidFromTheDecimalText) {
+    struct Case {
+        const char* path;
+        uint32_t uid;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {"Prefab/ClickButton", Click, {"Click@0.50*"}},
+        {"Prefab/BrokenButton", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto source = eng::Resources::Load<eng::ObjectTemplate>(c.path);
+        ASSERT_NE(source, nullptr);
+        auto* player = eng::Instantiate(*source)->GetComponent<QXSoundUIPlayer>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->GetSoundID(), c.uid);
+        player->Play();
+        EXPECT_EQ(TakePlayed(), c.played);
+    }
+}
+
+TEST_F(SoundPlayerTest, APositionalPlayWaitsForTheListenerAndPausesOutOfRange) {
+    eng::Object* speaker = eng::Object::Create("Speaker");
+    auto* player = speaker->AddComponent<QXAudioPlayer>();
+    speaker->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    eng::Transform& listener = Manager().ListenerObject()->GetTransform();
+
+    player->PlayClip("Sound/MusicA", true, 0.5f, false, 1.0f, 5.0f);
+    Frames(2);
+    EXPECT_THAT(TakePlayed(), IsEmpty());
+    EXPECT_FALSE(player->IsRangePlaying());
+
+    listener.SetPosition({8.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_THAT(TakePlayed(), ElementsAre("MusicA@0.50"));
+    EXPECT_TRUE(player->IsRangePlaying());
+    EXPECT_EQ(player->Source()->MaxDistance(), 5.0f);
+
+    listener.SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_TRUE(player->Source()->IsPaused());
+    listener.SetPosition({9.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_TRUE(player->Source()->IsPlaying());
+
+    player->StopClip();
+    EXPECT_FALSE(player->Source()->IsPlaying());
+    EXPECT_FALSE(player->IsRangePlaying());
 }
 
 } // namespace
