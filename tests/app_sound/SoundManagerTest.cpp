@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "tests/app_sound/SoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +163,33 @@ TEST_F(SoundManagerTest, ClearDropsTheListenerAndTheMusic) {
     Manager().PlayBGM("Sound/MusicB", 0.6f);
     Frames(1);
     EXPECT_FALSE(Manager().IsPlayingBGM());
+}
+
+TEST_F(SoundManagerTest, TheCurrentTrackIsKnownByItsClipAndItsVolumeByItsPath) {
+    EXPECT_FALSE(Manager().IsPlayBGM(Manager().GetClip("Sound/MusicA").get()));
+    Manager().PlayBGM("Sound/MusicA", 0.8f);
+    Frames(9);
+    EXPECT_TRUE(Manager().IsPlayBGM(Manager().GetClip("Sound/MusicA").get()));
+    EXPECT_FALSE(Manager().IsPlayBGM(Manager().GetClip("Sound/MusicB").get()));
+    EXPECT_FALSE(Manager().IsPlayBGM(nullptr));
+
+    EXPECT_NEAR(Manager().GetBGMVolume("Sound/MusicA"), 0.8f, 1e-4);
+    EXPECT_EQ(Manager().GetBGMVolume("Sound/MusicB"), 0.0f);
+    Manager().BGMVolume("Sound/MusicB", 0.1f);
+    Manager().BGMVolume("Sound/MusicA", 0.3f);
+    EXPECT_NEAR(Manager().BGMSource()->Volume(), 0.3f, 1e-4);
+}
+
+TEST_F(SoundManagerTest, TheListenerFollowsItsTarget) {
+    eng::Object* target = eng::Object::Create("Target");
+    target->GetTransform().SetPosition({3.0f, 4.0f, 0.0f});
+    Manager().SetFollow(&target->GetTransform());
+    Manager().UpdateListenerPosition();
+    EXPECT_EQ(Manager().ListenerTransform()->Position(), glm::vec3(3.0f, 4.0f, 0.0f));
+
+    eng::DestroyNow(target);
+    Manager().UpdateListenerPosition();
+    EXPECT_EQ(Manager().ListenerTransform()->Position(), glm::vec3(3.0f, 4.0f, 0.0f));
 }
 
 } // namespace
