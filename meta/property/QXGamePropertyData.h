@@ -2,15 +2,26 @@
 
 #include "engine/core/Component.h"
 
+#include <vector>
+
 // The tunables object, made from its object template at boot and held by SGT
 // under the name "GamePropertyData". The values here are a fresh object's; the
 // template's values replace them.
 class QXGamePropertyData : public eng::Component {
 public:
+    // A board at most this many cells wide is laid out with this snap size.
+    struct SnapSizeInfo {
+        int BoardWidth = 0;
+        int SnapSize = 0;
+    };
+
     void Describe(eng::Fields& fields) override;
 
     // Space cells kept free around every board cell when the scatter area is laid out.
     int m_BoardInitSpaceRegionAdjustSize = 2;
     // Half width, in space cells, of the window searched for where a dropped tile goes.
     int m_FindSpaceCellCoordHalfRange = 30;
+    // Walked in order by stages that keep the default snap size; the first row
+    // wide enough wins, so narrow boards get larger tiles.
+    std::vector<SnapSizeInfo> m_SnapSizeInfoList = {{5, 30}, {7, 24}, {9, 20}};
 };

@@ -1,6 +1,15 @@
 #include "puzzle/match/QXInGameUtil.h"
 
+#include "app/single/SGT.h"
+#include "engine/core/Screen.h"
+#include "meta/save/QXLocalDB.h"
+#include "meta/save/QXLocalDataLogic.h"
 #include "puzzle/board/QX3MBoard.h"
+#include "puzzle/math/QXMath.h"
+#include "puzzle/random/QXRandom.h"
+#include "puzzle/save/QXIngameInfoData.h"
+#include "puzzle/save/QXStageSaveData.h"
+#include "puzzle/stage/setting/QXIngameSettingData.h"
 
 #include <algorithm>
 
@@ -99,4 +108,99 @@ float QXInGameUtil::RotationToAngle(QXBlockRotateType rotation) {
     default:
         return 0.0f;
     }
+}
+
+namespace {
+
+// Without a loaded account the ad state reads as not bought.
+bool IsVipUser() {
+    const QXLocalDB* db = Module::SGT<QXLocalDB>::Instance();
+    return db ? QXLocalDataLogic::IsVipUser(*db) : false;
+}
+
+bool IsTileKind(QXBlockKindType kind) {
+    return kind >= QXBlockKindType::T_001 && kind <= QXBlockKindType::T_024;
+}
+
+} // namespace
+
+QXIngameLocalData::LocalDataType QXInGameUtil::FieldTypeToLocalDataType(QXFieldType fieldType) {
+    switch (fieldType) {
+    case QXFieldType::Normal:
+        return QXIngameLocalData::LocalDataType::NormalStageInfo;
+    case QXFieldType::Hard:
+        return QXIngameLocalData::LocalDataType::HardStageInfo;
+    case QXFieldType::Daily:
+    case QXFieldType::DailyRandom:
+        return QXIngameLocalData::LocalDataType::DailyStageInfo;
+    default:
+        return QXIngameLocalData::LocalDataType::MaxCount;
+    }
+}
+
+QXStageSaveData& QXInGameUtil::WriteSaveData(QXStageSaveData& record, const QXIngameSettingData& setting,
+                                             const QXIngameInfoData& info, const QX3MBoard& board,
+                                             std::span<const QXStageSaveCommandData> history,
+                                             float playingTime, const QXRandom& random) {
+    const QXIngameSettingStageMapInfo& map = *setting.StageMapInfo;
+    record.Clear();
+    record.IsBanner = IsVipUser();
+    record.StageMapUID = info.GetStageMapUID();
+    record.InitBoardCrc = map.CalcBoardCrc();
+    record.BoardSizeX = map.BorderSizeX;
+    record.BoardSizeY = map.BorderSizeY;
+    record.ScreenWidth = eng::Screen::Width();
+    record.ScreenHeight = eng::Screen::Height();
+    record.SnapSize = map.SnapSize;
+    record.SnapCountBoard = map.UseSnapCount_Board;
+    record.SnapCountSpace = map.UseSnapCount_Space;
+    record.SpaceSizeX = board.m_SpaceWidth;
+    record.SpaceSizeY = board.m_SpaceHeight;
+    record.PlayingTime = QXMath::RoundToInt(playingTime);
+    record.TotalMoveCount = info.GetTotalMoveCount();
+    record.TotalRotateCount = info.GetTotalRotateCount();
+    record.UseHintCount = info.GetUseHintCount();
+    record.FirstExactlyMatchBlockID = info.GetFirstExactlyMatchBlockID();
+    record.InitRandomSeed = random.GetSeed();
+    for (int id = 0; id < board.BlockCount(); ++id) {
+        const QX3MBlock* tile = board.GetBlockById(id);
+        if (!tile || tile->m_IsStatic || !IsTileKind(tile->m_Kind)) {
+            continue;
+        }
+        record.SaveBlockDataList.push_back(
+            {tile->m_Id, tile->m_Cell.x, tile->m_Cell.y, static_cast<int>(tile->m_Region),
+             static_cast<int>(tile->m_Rotation), tile->m_MoveCount, tile->m_RotateCount});
+    }
+    for (int index = 0; index < board.BoardCellCount(); ++index) {
+        const QX3MCell* cell = board.GetBoardCellByIndex(index);
+        if (cell && !cell->m_IsStatic && cell->m_IsHint) {
+            record.SaveCellDataList.push_back({cell->m_Coord.x, cell->m_Coord.y, true});
+        }
+    }
+    record.SaveCommandDataList.assign(history.begin(), history.end());
+    return record;
+}
+
+bool QXInGameUtil::IsSaveDataValid(const QXIngameSettingData& setting, const QXStageSaveData* record) {
+    const QXIngameSettingStageMapInfo& map = *setting.StageMapInfo;
+    if (!record || map.StageMapUID == 0) {
+        return false;
+    }
+    if (record->IsBanner != IsVipUser()) {
+        return false;
+    }
+    if (record->StageMapUID != map.StageMapUID) {
+        return false;
+    }
+    if (map.CalcBoardCrc() != record->InitBoardCrc) {
+        return false;
+    }
+    if (record->BoardSizeX != map.BorderSizeX || record->BoardSizeY != map.BorderSizeY) {
+        return false;
+    }
+    if (record->ScreenWidth != eng::Screen::Width() || record->ScreenHeight != eng::Screen::Height()) {
+        return false;
+    }
+    return record->SnapSize == map.SnapSize && record->SnapCountBoard == map.UseSnapCount_Board &&
+           record->SnapCountSpace == map.UseSnapCount_Space;
 }

@@ -1,0 +1,126 @@
+#include "puzzle/stage/setting/QXIngameDataFactory.h"
+
+#include "app/single/SGT.h"
+#include "meta/prefs/QXPlayerPrefLogic.h"
+#include "meta/property/QXGamePropertyData.h"
+#include "puzzle/stage/data/QXBlockInfo.h"
+#include "puzzle/stage/data/QXLayerData.h"
+#include "puzzle/stage/data/QXStageCategory.h"
+#include "puzzle/stage/data/QXStageData.h"
+#include "screens/field/data/QXFieldCategory.h"
+#include "screens/field/data/QXFieldData.h"
+
+namespace {
+
+using FieldList = std::vector<std::unique_ptr<QXFieldData>>;
+
+const QXFieldData* FindField(const FieldList& list, int level) {
+    for (const auto& field : list) {
+        if (field && field->Level == level) {
+            return field.get();
+        }
+    }
+    return nullptr;
+}
+
+const QXFieldData* GetField(QXFieldType fieldType, int level) {
+    const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
+    if (!fields) {
+        return nullptr;
+    }
+    switch (fieldType) {
+    case QXFieldType::Normal:
+        return FindField(fields->NormalFieldList, level);
+    case QXFieldType::Hard:
+        return FindField(fields->HardFieldList, level);
+    case QXFieldType::Daily:
+        return FindField(fields->DailyFieldList, level);
+    case QXFieldType::DailyRandom:
+        return FindField(fields->DailyRandomFieldList, level);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QXIngameSettingData> QXIngameDataFactory::CreateSettingData(QXFieldType fieldType,
+                                                                            int level) {
+    // The stage-load error popup belongs to the popup service, which reports
+    // the missing entry to the player once it exists; callers start nothing.
+    return CreateSettingData(GetField(fieldType, level));
+}
+
+std::unique_ptr<QXIngameSettingData> QXIngameDataFactory::CreateSettingData(const QXFieldData* field) {
+    if (!field) {
+        return nullptr;
+    }
+    auto setting = std::make_unique<QXIngameSettingData>();
+    setting->FieldUID = field->UID;
+    setting->FieldLevel = field->Level;
+    setting->FieldType = field->FieldType;
+    bool markNew = false;
+    if (field->FieldType == QXFieldType::Normal && QXPlayerPrefLogic::IsIngameNewObjectUnseen(field->Level)) {
+        // Marked at once, so only the first start of a level shows the new kinds.
+        QXPlayerPrefLogic::MarkIngameNewObjectSeen(field->Level);
+        markNew = true;
+    }
+    FillStageMapInfo(*setting, field->StageMapUID, markNew);
+    return setting;
+}
+
+void QXIngameDataFactory::FillStageMapInfo(QXIngameSettingData& setting, uint32_t stageUID, bool markNew) {
+    QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance();
+    if (!stages) {
+        return;
+    }
+    ApplyStageData(setting.StageMapInfo.get(), stages->GetStageData(stageUID), markNew);
+}
+
+void QXIngameDataFactory::ApplyStageData(QXIngameSettingStageMapInfo* mapInfo, const QXStageData* stage,
+                                         bool markNew) {
+    // A record without layer data has no board to apply; the stage keeps the
+    // default map info, the same as a missing record.
+    if (!mapInfo || !stage || !stage->LayerData) {
+        return;
+    }
+    const QXLayerData& layer = *stage->LayerData;
+    mapInfo->StageMapUID = stage->UID;
+    mapInfo->RandomSeed = stage->RandomSeed;
+    mapInfo->SnapSize = ChooseSnapSize(stage->SnapSize, layer.SizeX);
+    mapInfo->UseSnapCount_Space = stage->UseSnapCount_Space;
+    mapInfo->UseSnapCount_Board = stage->UseSnapCount_Board;
+    mapInfo->BorderSizeX = layer.SizeX;
+    mapInfo->BorderSizeY = layer.SizeY;
+    FillBlockInfoList(mapInfo->BlockInfoList, layer.BlockList, markNew);
+}
+
+void QXIngameDataFactory::FillBlockInfoList(std::vector<QXIngameSettingBlockInfo>& target,
+                                            const std::vector<std::unique_ptr<QXBlockInfo>>& blocks,
+                                            bool markNew) {
+    for (const auto& block : blocks) {
+        if (!block) {
+            continue;
+        }
+        QXIngameSettingBlockInfo& entry = target.emplace_back();
+        entry.Set(block->X, block->Y, block->BlockKindType, block->BlockRotateType, block->IsStatic,
+                  !block->IsUnUseRandomRotate);
+        entry.SetNew(markNew && block->IsNew);
+    }
+}
+
+int QXIngameDataFactory::ChooseSnapSize(int storedSnapSize, int boardWidth) {
+    if (storedSnapSize != QXStageData::DefaultSnapSize) {
+        return storedSnapSize;
+    }
+    const QXGamePropertyData* properties = Module::SGT<QXGamePropertyData>::Instance();
+    if (!properties) {
+        return storedSnapSize;
+    }
+    for (const QXGamePropertyData::SnapSizeInfo& info : properties->m_SnapSizeInfoList) {
+        if (info.BoardWidth >= boardWidth) {
+            return info.SnapSize;
+        }
+    }
+    return storedSnapSize;
+}
