@@ -6,6 +6,10 @@
 #include "meta/category/item/QXItemCategory.h"
 #include "tagdata/strings/QXTranslateEditorStringData.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -23,6 +27,36 @@ std::map<uint32_t, std::string> UsedTextIds(const QXTag::QXTagRootData& root) {
                 }
             }
         });
+    }
+    return used;
+}
+
+void CollectTemplateTextIds(const nlohmann::json& node, const std::string& file,
+                            std::map<uint32_t, std::string>& used) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "m_TranslationUID" && value.is_number_unsigned() && value.get<uint32_t>() != 0) {
+                used.emplace(value.get<uint32_t>(), file);
+            }
+            CollectTemplateTextIds(value, file, used);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) {
+            CollectTemplateTextIds(value, file, used);
+        }
+    }
+}
+
+// The ids the game's object templates show, with the record ids: a template
+// may name a text that no data record uses.
+std::map<uint32_t, std::string> UsedTextIdsWithTemplates(const QXTag::QXTagRootData& root) {
+    std::map<uint32_t, std::string> used = UsedTextIds(root);
+    const auto resources = std::filesystem::path(VORLA_SOURCE_DIR) / "assets" / "Resources";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path());
+            CollectTemplateTextIds(nlohmann::json::parse(in, nullptr, false), entry.path().string(), used);
+        }
     }
     return used;
 }
@@ -53,7 +87,7 @@ class DatasetTextsTest : public DatasetFixture {};
 
 TEST_F(DatasetTextsTest, EveryTextIdTheSetUsesHasATextInEveryLanguage) {
     LoadEditorText();
-    const std::map<uint32_t, std::string> used = UsedTextIds(*Manager().Root());
+    const std::map<uint32_t, std::string> used = UsedTextIdsWithTemplates(*Manager().Root());
     EXPECT_FALSE(used.empty());
     QXTag::QXStringManager& strings = *Manager().GetStringManager();
     for (const auto& [id, member] : used) {
@@ -92,7 +126,7 @@ TEST_F(DatasetTextsTest, EveryTextOfTheSetIsDrawnWithoutAMissingGlyph) {
     LoadEditorText();
     eng::FontLibrary fonts;
     QXTag::QXStringManager& strings = *Manager().GetStringManager();
-    for (const auto& [id, member] : UsedTextIds(*Manager().Root())) {
+    for (const auto& [id, member] : UsedTextIdsWithTemplates(*Manager().Root())) {
         auto* entry = dynamic_cast<QXTag::QXTranslateEditorStringData*>(strings.FindEntry(id));
         ASSERT_NE(entry, nullptr) << member;
         for (const auto& [language, text] : entry->GetTexts()) {

@@ -49,6 +49,7 @@ std::unique_ptr<QXTag::QXTagRootData> DataSetBuilder::Build() {
     root->Initialize(QXTag::TranslateType::ENG, true, StageRecords::UserId);
     root->SetVersionData(kSetVersion);
     GameTexts texts(*root->StringManager());
+    texts.AddTemplateTexts();
 
     Add<QXSkillCategory>(*root, "SkillCategory");
     auto& stages = Add<QXStageCategory>(*root, "StageCategory");

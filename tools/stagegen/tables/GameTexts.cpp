@@ -148,7 +148,18 @@ const TextEntry kTexts[] = {
       "Закреплённая плитка уже на своём месте — стройте вокруг неё.",
       "स्थिर टाइल पहले से सही जगह पर है: उसके आसपास जोड़ें।",
       "Nasa tamang puwesto na ang nakapirming tile: buuin ang paligid nito."}},
+    {"ui.locker.wait",
+     {"잠시만 기다려 주세요", "Please wait", "しばらくお待ちください", "请稍候", "請稍候", "Bitte warten",
+      "Attendere prego", "Espera un momento", "Veuillez patienter", "Mohon tunggu", "Aguarde um momento",
+      "Vui lòng chờ", "Lütfen bekleyin", "กรุณารอสักครู่", "Подождите, пожалуйста", "कृपया प्रतीक्षा करें",
+      "Sandali lang po"}},
+    {"ui.locker.cancel",
+     {"취소", "Cancel", "キャンセル", "取消", "取消", "Abbrechen", "Annulla", "Cancelar", "Annuler", "Batal",
+      "Cancelar", "Hủy", "İptal", "ยกเลิก", "Отмена", "रद्द करें", "Kanselahin"}},
 };
+
+// Texts that object templates name by id rather than a data record.
+constexpr std::string_view kTemplateTextKeys[] = {"ui.locker.wait", "ui.locker.cancel"};
 
 } // namespace
 
@@ -168,6 +179,12 @@ uint32_t GameTexts::Id(std::string_view key) {
         return id;
     }
     throw std::out_of_range("no text for the key");
+}
+
+void GameTexts::AddTemplateTexts() {
+    for (std::string_view key : kTemplateTextKeys) {
+        Id(key);
+    }
 }
 
 } // namespace stagegen

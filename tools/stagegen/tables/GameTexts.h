@@ -15,6 +15,8 @@ public:
 
     // Throws std::out_of_range for a key the table lacks.
     uint32_t Id(std::string_view key);
+    // Files the texts that object templates show (the input locker's, for example).
+    void AddTemplateTexts();
 
 private:
     QXTag::QXStringManager& m_Strings;
