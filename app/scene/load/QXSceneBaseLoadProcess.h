@@ -54,7 +54,6 @@ public:
     QXLoadFunctionDataList& LoadList() { return m_LoadList; }
     std::vector<std::string>& SceneList() { return m_SceneList; }
     QXSceneLoadState LoadState() const { return m_LoadState; }
-    int LoadedCount() const { return m_LoadedCount; }
     int LoadStartEventCount() const { return m_LoadStartEvent.Count(); }
     int LoadDoneEventCount() const { return m_LoadDoneEvent.Count(); }
     int SceneLoadDoneEventCount() const { return m_SceneLoadDoneEvent.Count(); }
