@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/widgets/Sprite.h"
+#include "ui/tween/UISpriteSnap.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -78,6 +79,20 @@ TEST_F(UISpriteDelayAnimationTest, AfterTenSeenLoopsItRestsAtFrameNine) {
     m_Anim->ResetToBeginning();
     EXPECT_EQ(m_Sprite->SpriteName(), "Spin_00");
     EXPECT_TRUE(m_Anim->isPlaying());
+}
+
+TEST_F(UISpriteDelayAnimationTest, ASnappedSpriteTakesItsPicturesSize) {
+    m_Anim->Pause();
+    m_Sprite->GetObject().AddComponent<UISpriteSnap>();
+    m_Sprite->SetSpriteName("Other");
+    m_Sprite->SetDimensions(100, 30);
+    eng::Frame::Step(kStep);
+    EXPECT_EQ(m_Sprite->Width(), 8);
+    EXPECT_EQ(m_Sprite->Height(), 8);
+    m_Sprite->SetSpriteName("Missing");
+    m_Sprite->SetDimensions(100, 30);
+    eng::Frame::Step(kStep);
+    EXPECT_EQ(m_Sprite->Width(), 100) << "without a picture the size stays";
 }
 
 } // namespace
