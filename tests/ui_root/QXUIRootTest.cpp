@@ -1,6 +1,8 @@
 #include "tests/ui_root/UIRootTest.h"
 
 #include "engine/core/Transform.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/Scenes.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "ui/root/QXUIFade.h"
@@ -33,6 +35,24 @@ TEST_F(QXUIRootCreateTest, CreateHoldsTheRootWithALayerParentForEachPartOfTheUI)
     QXUIRoot::FreeInstance();
     EXPECT_EQ(QXUIRoot::Get(), nullptr);
     EXPECT_TRUE(root->GetObject().ActiveSelf()) << "forgetting the root leaves its object";
+}
+
+TEST_F(QXUIRootCreateTest, KeptAcrossSceneLoadsTheLayersKeepWhatScreensPutUnderThem) {
+    QXUIRoot* root = QXUIRoot::Create();
+    ASSERT_NE(root, nullptr);
+    root->GetObject().SetKeepAcrossScenes(true);
+    eng::Object* popup = eng::Object::Create("Popup");
+    popup->GetTransform().SetParent(root->PopupParent());
+    eng::Ref<eng::Object> loose(eng::Object::Create("Loose"));
+    Frames();
+
+    eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");
+    ASSERT_TRUE(eng::Scenes::Load("Next"));
+    Frames(2);
+    ASSERT_EQ(QXUIRoot::Get(), root);
+    EXPECT_EQ(popup->GetTransform().Parent(), root->PopupParent());
+    EXPECT_NE(root->UIFade(), nullptr);
+    EXPECT_FALSE(loose) << "objects outside the root go with the old scene";
 }
 
 TEST_F(QXUIRootCreateTest, NoCoverShowsBeforeAFadeRuns) {

@@ -7,6 +7,7 @@
 #include "toolkit/core/Widget.h"
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/tween/TweenAlpha.h"
+#include "toolkit/tween/TweenColor.h"
 #include "toolkit/widgets/Label.h"
 #include "toolkit/widgets/ProgressBar.h"
 #include "toolkit/widgets/Sprite.h"
@@ -20,3 +21,4 @@ VORLA_COMPONENT(tk::TweenAlpha);
 VORLA_COMPONENT(tk::Label);
 VORLA_COMPONENT(tk::Sprite);
 VORLA_COMPONENT(tk::ProgressBar);
+VORLA_COMPONENT(tk::TweenColor);

@@ -1,0 +1,65 @@
+#include "ui/loading/QXCommonBG.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/Instantiate.h"
+#include "toolkit/tween/TweenColor.h"
+
+#include <string>
+
+VORLA_COMPONENT(QXCommonBG);
+
+QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
+    eng::Object* clone = eng::Instantiate(TemplatePath);
+    QXCommonBG* bg = clone != nullptr ? clone->GetComponent<QXCommonBG>() : nullptr;
+    if (bg == nullptr) {
+        std::string text = "background: no QXCommonBG in the template \"";
+        text += TemplatePath;
+        text += "\"";
+        eng::Log::Error(text);
+        if (clone != nullptr) {
+            eng::Destroy(clone);
+        }
+        return nullptr;
+    }
+    clone->SetActive(true);
+    eng::Transform& t = clone->GetTransform();
+    t.SetParent(parent, false);
+    t.SetLocalPosition(glm::vec3(0.0f));
+    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t.SetLocalScale(glm::vec3(1.0f));
+    if (parent != nullptr) {
+        clone->SetLayer(parent->GetObject().Layer());
+    }
+    return bg;
+}
+
+void QXCommonBG::Describe(eng::Fields& fields) {
+    fields("m_BGContainer", m_BGContainer);
+}
+
+void QXCommonBG::SetBGTextureColor(const glm::vec4& color) {
+    for (const eng::Ref<tk::TweenColor>& tweener : m_BGContainer) {
+        if (tweener) {
+            tweener->SetEnabled(false);
+            tweener->SetValue(color);
+        }
+    }
+}
+
+void QXCommonBG::PlayBGTextureColor(const glm::vec4& color, float seconds) {
+    for (const eng::Ref<tk::TweenColor>& tweener : m_BGContainer) {
+        if (tweener) {
+            tweener->m_From = tweener->Value();
+            tweener->m_To = color;
+            tweener->SetDuration(seconds);
+            tweener->SetEnabled(true);
+            tweener->PlayForward();
+            tweener->ResetToBeginning();
+            tweener->PlayForward();
+        }
+    }
+}
