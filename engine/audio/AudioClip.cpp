@@ -16,16 +16,16 @@ namespace {
 
 // Length of a WAV when no device is open to decode it into.
 float WavLength(const void* bytes, size_t size) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length) == nullptr) {
         return -1.0f;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    return frameBytes > 0 && spec.freq > 0 ? float(length) / float(frameBytes * spec.freq) : 0.0f;
+    const int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    return frameBytes > 0 && wavFormat.freq > 0 ? float(length) / float(frameBytes * wavFormat.freq) : 0.0f;
 }
 
 } // namespace
