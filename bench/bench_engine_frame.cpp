@@ -11,6 +11,7 @@
 #include "engine/gfx/text/TextTexture.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
+#include "tests/support/CountingOperatorNew.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -20,62 +21,6 @@
 #include <memory>
 #include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocator; the compiler cannot see that
-// these free what these allocate and warns about a mismatch that is not there.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-
-void* Allocate(std::size_t size) noexcept {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-} // namespace
-
-// Every plain form, so that each pointer goes back the way it came, also for
-// the GL driver's nothrow allocations.
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -158,14 +103,13 @@ void BM_StaticFrame(benchmark::State& state) {
         eng::Frame::Step(1.0 / 60.0); // warm up: textures, label pictures, buffer sizes
     }
     glFinish();
-    long allocations = 0;
+    const AllocationCounter allocations;
     for (auto _ : state) {
-        const long before = g_Allocations.load(std::memory_order_relaxed);
         eng::Frame::Step(1.0 / 60.0);
         glFinish();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(allocations.Count()) / double(state.iterations()));
     state.counters["draw_calls"] = scene.m_Renderer->DrawCalls();
 }
 // Argument 1: headless (offscreen driver); 0: in a window, when a display exists.

@@ -7,6 +7,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "tests/support/CountingOperatorNew.h"
 #include "ui/reuse/IReuseCellData.h"
 #include "ui/reuse/UIReuseGrid.h"
 #include "ui/reuse/UIReuseScrollViewCell.h"
@@ -19,29 +20,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> g_Allocations{0};
-} // namespace
-
-// Counting replacements of the global allocator; the compiler cannot see that
-// these free what these allocate and warns about a mismatch that is not there.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -118,12 +96,12 @@ void BM_ReuseGridScrollFrame(benchmark::State& state) {
         list.Step(offset, step);
         eng::Frame::Step(1.0 / 60.0);
     }
-    const long before = g_Allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         list.Step(offset, step);
         eng::Frame::Step(1.0 / 60.0);
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before) /
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
     state.counters["cells"] = list.m_Grid->GetCellCount();
     eng::World::Get().Reset();
@@ -140,12 +118,12 @@ void BM_ReuseGridRefresh(benchmark::State& state) {
     }
     float offset = 0.0f;
     float step = 57.0f;
-    const long before = g_Allocations.load();
+    const AllocationCounter allocations;
     for (auto _ : state) {
         list.Step(offset, step);
         list.m_Grid->Update();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before) /
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
     eng::World::Get().Reset();
 }

@@ -8,75 +8,13 @@
 #include "engine/io/Paths.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
+#include "tests/support/CountingOperatorNew.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 #include <string>
-
-namespace {
-
-bool g_Counting = false;
-long g_Allocations = 0;
-
-} // namespace
-
-// The replacements below are matched (new takes from malloc, delete gives back
-// to free); g++ cannot see that through the replacement and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-
-void* Allocate(std::size_t size) noexcept {
-    if (g_Counting) {
-        ++g_Allocations;
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-} // namespace
-
-// Every plain form is replaced, so that each pointer goes back the way it came,
-// also for the libraries (the GL driver) that use the nothrow forms.
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -124,12 +62,11 @@ TEST(StaticFrame, DrawingAnUnchangedSceneAllocatesNothing) {
         eng::Frame::Step(1.0 / 60.0);
     }
     sparks->Play();
-    g_Counting = true;
+    const AllocationCounter allocations;
     for (int frame = 0; frame < 30; ++frame) {
         eng::Frame::Step(1.0 / 60.0);
     }
-    g_Counting = false;
-    EXPECT_EQ(g_Allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0u);
 
     eng::World::Get().Reset();
     eng::Frame::SetRenderHook(nullptr);

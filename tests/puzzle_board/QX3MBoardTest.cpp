@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/math/QXCoordinateFloat.h"

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-// Counts heap allocations made through operator new while a scope is open. The
-// whole test program's operator new is replaced for it (AllocationCounter.cpp).
+// Counts the heap allocations made through operator new while it lives. The
+// program replaces operator new for it by including
+// tests/support/CountingOperatorNew.h in exactly one of its source files.
 class AllocationCounter {
 public:
     AllocationCounter();
-    ~AllocationCounter();
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
