@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "tests/support/KillPoint.h"
+#include "tests/support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,8 @@
 
 namespace {
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public TempDataDirTest {
 protected:
-    void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("vorla-prefs-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
-        eng::Paths::SetPersistentDataDir(m_Dir);
-        eng::Prefs::Reload();
-        m_OldSink =
-            eng::Log::SetSink([this](eng::LogLevel, std::string_view text) { m_Log.emplace_back(text); });
-    }
-    void TearDown() override {
-        eng::Log::SetSink(m_OldSink);
-        eng::Prefs::Reload();
-        eng::Paths::SetPersistentDataDir({});
-        std::filesystem::remove_all(m_Dir);
-    }
-
     std::vector<std::filesystem::path> FilesInDir() const {
         std::vector<std::filesystem::path> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_Dir)) {
@@ -41,10 +24,6 @@ protected:
         }
         return names;
     }
-
-    std::filesystem::path m_Dir;
-    eng::Log::Sink m_OldSink;
-    std::vector<std::string> m_Log;
 };
 
 TEST_F(PrefsTest, ValuesSurviveSaveAndReloadByKind) {
