@@ -1,0 +1,72 @@
+#include "ui/widgets/UIButton.h"
+
+#include "app/single/utils/QXTransform.h"
+#include "engine/anim/StatePlayer.h"
+#include "engine/core/Object.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+
+VORLA_COMPONENT(UIButton);
+
+namespace {
+
+constexpr const char* kIdleState = "Idle";
+
+// Whether the object shows once the tree being switched on is through. The
+// engine marks a tree active from the top down while it calls the enable
+// hooks, so an animated child of this button may not be marked yet; its own
+// switch and those of its parents already tell.
+bool ActiveInTree(const eng::Object& object) {
+    for (const eng::Object* o = &object; o != nullptr; o = o->Parent()) {
+        if (!o->ActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void UIButton::Describe(eng::Fields& fields) {
+    UIButtonTint<tk::Button>::Describe(fields);
+    fields("m_AnimTriggerName", m_AnimTriggerName);
+    fields("m_Animator", m_Animator);
+    fields("m_AnimatorTransform", m_AnimatorTransform);
+}
+
+void UIButton::OnPress(bool down) {
+    UIButtonTint<tk::Button>::OnPress(down);
+    if (down && IsEnabled() && m_Animator) {
+        m_Animator->SetTrigger(m_AnimTriggerName);
+    }
+}
+
+void UIButton::OnDragOver(eng::Object* /*dragged*/) {}
+
+void UIButton::OnDragOut(eng::Object* /*dragged*/) {}
+
+void UIButton::OnEnable() {
+    UIButtonTint<tk::Button>::OnEnable();
+    eng::StatePlayer* animator = m_Animator.Get();
+    if (animator == nullptr) {
+        return;
+    }
+    if (!m_AnimatorTransform) {
+        m_AnimatorTransform = eng::Ref<eng::Object>(&animator->GetObject());
+    }
+    if (!ActiveInTree(*m_AnimatorTransform)) {
+        return;
+    }
+    if (animator->HasState(0, kIdleState)) {
+        animator->Play(kIdleState, 0);
+    }
+    animator->Advance(0.0f);
+}
+
+void UIButton::OnDisable() {
+    // A press bounce cut off half way must not leave the button shrunk or swollen.
+    if (eng::Object* animated = m_AnimatorTransform.Get(); animated != nullptr) {
+        Module::Utils::QXTransform::ResetLocalScale(&animated->GetTransform());
+    }
+    UIButtonTint<tk::Button>::OnDisable();
+}

@@ -1,0 +1,5 @@
+#include "ui/widgets/UIButtonColor.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+VORLA_COMPONENT(UIButtonColor);
