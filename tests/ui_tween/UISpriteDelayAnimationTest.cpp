@@ -2,6 +2,8 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/tween/UISpriteSnap.h"
@@ -93,6 +95,24 @@ TEST_F(UISpriteDelayAnimationTest, ASnappedSpriteTakesItsPicturesSize) {
     m_Sprite->SetDimensions(100, 30);
     eng::Frame::Step(kStep);
     EXPECT_EQ(m_Sprite->Width(), 100) << "without a picture the size stays";
+}
+
+TEST_F(UISpriteDelayAnimationTest, AStartIndexOutsideTheListBeginsAtTheFirstFrame) {
+    for (const char* index : {"-3", "40"}) {
+        SCOPED_TRACE(index);
+        std::string json =
+            R"({"name": "Spinner", "components": [{"type": "tk::Sprite", "atlas": "Atlas/Frames"},
+            {"type": "UISpriteDelayAnimation", "mFPS": 16, "mPrefix": "Spin_", "frameIndex": )";
+        json += index;
+        json += "}]}";
+        std::string error;
+        auto source = eng::ObjectTemplate::Parse(json, "spinner", error);
+        ASSERT_TRUE(source) << error;
+        eng::Object* o = eng::Instantiate(*source, nullptr, &error);
+        ASSERT_NE(o, nullptr) << error;
+        eng::Frame::Step(kStep);
+        EXPECT_EQ(o->GetComponent<tk::Sprite>()->SpriteName(), "Spin_00");
+    }
 }
 
 } // namespace

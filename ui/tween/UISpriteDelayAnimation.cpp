@@ -70,7 +70,8 @@ void UISpriteDelayAnimation::Update() {
         if (frameIndex >= kRestFrame && m_RemainDelay <= kRestAfter) {
             m_IsPlaying = false;
         }
-        if (frameIndex >= count) {
+        // A template may start the index anywhere; outside the list is a loop's end.
+        if (frameIndex >= count || frameIndex < 0) {
             frameIndex = 0;
             if (m_RemainDelay <= kRestAfter) {
                 m_IsPlaying = true;
