@@ -101,6 +101,24 @@ TEST_F(UIButtonTest, DisabledIsTheFixedGrayWhateverTheSetting) {
     ExpectColor(Face(), kWhite, "enabled again");
 }
 
+// Shown for the first time with its parent, a disabled button grays its white
+// label along with itself.
+TEST_F(UIButtonTest, ADisabledButtonShownWithItsParentGraysItsChildren) {
+    const char* json = R"({"name": "Buy", "components": [{"type": "tk::Widget"},
+        {"type": "UIButton", "isEnabled": false, "m_IncludeTweenTargetChildAll": true}],
+      "children": [{"name": "Price", "components": [{"type": "tk::Widget"}]}]})";
+    std::string error;
+    auto source = eng::ObjectTemplate::Parse(json, "buy", error);
+    ASSERT_TRUE(source) << error;
+    eng::Object* shop = eng::Object::Create("Shop", m_RootObject);
+    shop->SetActive(false);
+    eng::Object* buy = eng::Instantiate(*source, shop, &error);
+    ASSERT_NE(buy, nullptr) << error;
+    shop->SetActive(true);
+    ExpectColor(*buy->GetComponent<tk::Widget>(), kDisabled, "the button");
+    ExpectColor(*eng::Object::Find("Price")->GetComponent<tk::Widget>(), kDisabled, "its label");
+}
+
 TEST_F(UIButtonTest, HoverAndSlidingOffChangeNothing) {
     UIButton* button = Make<UIButton>(false);
     SDL_Event over{};

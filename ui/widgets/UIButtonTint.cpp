@@ -64,16 +64,28 @@ void UIButtonTint<Base>::TintObject(eng::Object& object, tk::ButtonState state, 
 
 template <typename Base> void UIButtonTint<Base>::CollectWhiteChildren() {
     m_WhiteChildrenCollected = true;
-    eng::Object* target = this->TweenTarget();
-    if (target == nullptr) {
+    if (eng::Object* target = this->TweenTarget(); target != nullptr) {
+        CollectWhite(*target);
+    }
+}
+
+// Walks the objects' own switches rather than their active-in-hierarchy marks:
+// when a tree is switched on, the engine marks it from the top down while it
+// runs the enable hooks, so from a button's enable hook its children still
+// look inactive.
+template <typename Base> void UIButtonTint<Base>::CollectWhite(eng::Object& object) {
+    if (!object.ActiveSelf()) {
         return;
     }
     std::vector<tk::Widget*> widgets;
-    target->GetComponentsInChildren(widgets);
-    for (tk::Widget* widget : widgets) {
+    object.GetComponents(widgets);
+    for (const tk::Widget* widget : widgets) {
         if (widget->Color() == glm::vec4(1.0f)) {
-            m_WhiteChildren.emplace_back(&widget->GetObject());
+            m_WhiteChildren.emplace_back(&object);
         }
+    }
+    for (eng::Transform* child : object.GetTransform().Children()) {
+        CollectWhite(child->GetObject());
     }
 }
 

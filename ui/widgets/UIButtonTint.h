@@ -35,6 +35,7 @@ protected:
 private:
     void TintObject(eng::Object& object, tk::ButtonState state, bool instant);
     void CollectWhiteChildren();
+    void CollectWhite(eng::Object& object);
 
     // Taken once, at the first colour change: children that turn white later
     // are not followed.
