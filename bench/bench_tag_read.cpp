@@ -2,7 +2,6 @@
 // several megabytes. Both readers work on texts and bytes already in memory,
 // as the game's loader hands them over.
 #include "puzzle/stage/data/QXStageCategory.h"
-#include "tagdata/compiler/QXTagCompiler.h"
 #include "tagdata/core/QXTagUID.h"
 #include "tagdata/format/QXTagBinaryReader.h"
 #include "tagdata/format/QXTagBinaryWriter.h"
@@ -58,7 +57,11 @@ const DataSet& TestSet() {
             std::filesystem::path(VORLA_SOURCE_DIR) / "tests/tagdata/dataset/TagRoot.txt";
         const auto dir =
             std::filesystem::temp_directory_path() / ("vorla_bench_tag_" + std::to_string(::getpid()));
-        QXTagCompiler::Compile(text, dir / "TagRoot");
+        std::filesystem::create_directories(dir);
+        auto editorLoad = QXTagTextReader().ReadRootFile(text, TranslateType::ENG, true, 0);
+        if (!editorLoad || !QXTagBinaryWriter().WriteAll(editorLoad.get(), dir / "TagRoot", 0)) {
+            throw std::runtime_error("the test data set does not convert");
+        }
         auto root = QXTagTextReader().ReadRootFile(text, TranslateType::ENG, false, 0);
         DataSet data{LoadFiles(dir / "TagRoot", root->CategoryNameList()),
                      LoadFiles(text, root->CategoryNameList())};

@@ -28,6 +28,7 @@
 #include "meta/save/QXNeedSyncState.h"
 #include "meta/user/QXPlayerTutorial.h"
 #include "meta/user/QXUserDataLogic.h"
+#include "platform/gameservice/QXGameCenterLogic.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "tagdata/manager/QXTagDataLogic.h"
 
@@ -221,6 +222,7 @@ void ClearNormalStage(QXLocalDB& db, const QXContentsEventData_Req_ClearNormalSt
         }
         account.m_StarCount += ReadConstants().m_NormalClearRewardStar;
         QXLocalDataLogic::CommitAccountChange(db);
+        QXGameCenterLogic::ReportStarCount(account.m_StarCount);
     }
     res.BestClearNormalLevel = account.m_BestClearNormalFieldLevel;
     res.StarCount = account.m_StarCount;
@@ -238,6 +240,7 @@ void ClearHardStage(QXLocalDB& db, const QXContentsEventData_Req_ClearHardStage&
         account.m_BestClearHardFieldLevel = field->Level;
         account.m_StarCount += ReadConstants().m_HardClearRewardStar;
         QXLocalDataLogic::CommitAccountChange(db);
+        QXGameCenterLogic::ReportStarCount(account.m_StarCount);
     }
     res.BestClearHardLevel = account.m_BestClearHardFieldLevel;
     res.StarCount = account.m_StarCount;
@@ -267,6 +270,7 @@ void ClearDailyStage(QXLocalDB& db, const QXContentsEventData_Req_ClearDailyStag
     res.DailyFieldClearCount = account.m_DailyFieldClearCount;
     res.EndDailyFieldTimeSec = account.m_EndDailyFieldTimeSec;
     QXLocalDataLogic::CommitAccountChange(db);
+    QXGameCenterLogic::ReportStarCount(account.m_StarCount);
     Respond(res, callback);
 }
 

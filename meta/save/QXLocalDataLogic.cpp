@@ -1,5 +1,6 @@
 #include "meta/save/QXLocalDataLogic.h"
 
+#include "meta/contents/QXContentsLogic.h"
 #include "meta/save/QXKey.h"
 #include "meta/save/QXLocalDB.h"
 #include "platform/ads/QXAdsLogic.h"
@@ -31,6 +32,7 @@ std::string QXLocalDataLogic::MakeGuestUserId(std::int64_t unixMilliseconds) {
 
 void QXLocalDataLogic::CreateLocalAccount(QXLocalDB& db, const std::string& userId, int initHintCount) {
     db.ClearAll();
+    QXContentsLogic::ResetLocalData();
     QXLocalData_Account& account = db.Account();
     account.m_UserID = userId;
     account.m_CreateVersion = QXSystemInfo::GetApplicationVersion();

@@ -14,7 +14,8 @@ class QXLocalDataLogic {
 public:
     // "guest" and the last five digits of the given Unix time in milliseconds.
     static std::string MakeGuestUserId(std::int64_t unixMilliseconds);
-    // Clears the store and starts a new account; both records are marked dirty.
+    // Clears the store, the previous player's flags and stages in progress, and starts a
+    // new account; both records are marked dirty.
     static void CreateLocalAccount(QXLocalDB& db, const std::string& userId, int initHintCount);
 
     static bool IsVipUser(const QXLocalDB& db);

@@ -12,7 +12,8 @@ public:
     // Exactly that type: a derived part does not answer for its base.
     template <typename T> T* Get() const {
         for (const std::unique_ptr<QXUserBaseData>& part : m_List) {
-            if (typeid(*part) == typeid(T)) {
+            const QXUserBaseData& data = *part;
+            if (typeid(data) == typeid(T)) {
                 return static_cast<T*>(part.get());
             }
         }

@@ -1,9 +1,12 @@
 #include "platform/gameservice/QXGameCenterLogic.h"
 
 #include "engine/io/Log.h"
+#include "meta/prefs/QXPlayerPrefLogic.h"
+#include "platform/gameservice/QXGameCenterDefines.h"
 #include "platform/gameservice/QXPlayGameCenter.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,24 @@ void LogFailure(const char* call, const std::exception& e) {
 
 bool QXGameCenterLogic::IsSignedIn() {
     return TheClient() != nullptr && TheClient()->IsSignedIn();
+}
+
+void QXGameCenterLogic::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                    std::function<void(bool)> callback) {
+    if (!IsSignedIn() || leaderboardId.empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    TheClient()->ReportScore(score, leaderboardId, std::move(callback));
+}
+
+void QXGameCenterLogic::ReportStarCount(std::int64_t score) {
+    if (QXPlayerPrefLogic::IsDeveloperMode()) {
+        return;
+    }
+    ReportScore(score, QXGameCenterDefines::StarCountLeaderboardID, [](bool) {});
 }
 
 void QXGameCenterLogic::SaveCloud(const std::string& name, const std::string& data,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,10 @@ class QXPlayGameCenter;
 class QXGameCenterLogic {
 public:
     static bool IsSignedIn();
+    static void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                            std::function<void(bool)> callback);
+    // Scores made with the developer tools stay off the leaderboard.
+    static void ReportStarCount(std::int64_t score);
     static void SaveCloud(const std::string& name, const std::string& data,
                           std::function<void(bool)> callback);
     static void LoadCloud(const std::string& name, std::function<void(bool, std::string)> callback);

@@ -20,6 +20,7 @@ namespace {
 class FakeGameCenter : public QXPlayGameCenter {
 public:
     bool IsSignedIn() override { return m_SignedIn; }
+    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)>) override {}
     void SaveCloud(const std::string& name, const std::string& data,
                    std::function<void(bool)> callback) override {
         m_Saved.push_back({name, data});

@@ -11,3 +11,17 @@ const QXTag::QXMetaClassData& QXItemCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+std::vector<const QXItemData*> QXItemCategory::GetItemsByType(ItemType type) const {
+    std::vector<const QXItemData*> items;
+    GetItemsByType(type, items);
+    return items;
+}
+
+void QXItemCategory::GetItemsByType(ItemType type, std::vector<const QXItemData*>& items) const {
+    for (const auto& [uid, item] : Datas) {
+        if (item && item->GetItemType() == type) {
+            items.push_back(item.get());
+        }
+    }
+}

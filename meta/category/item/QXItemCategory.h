@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QXItemCategory : public QXTag::QXTagCategoryData {
     QX_TAG_RECORD(QXItemCategory)
@@ -18,4 +19,8 @@ public:
 
 public:
     const QXItemData* GetItemData(uint32_t uid) const { return Datas.Find(uid); }
+    // Items of the type, in table order.
+    std::vector<const QXItemData*> GetItemsByType(ItemType type) const;
+    // Adds them to the given list after what it already holds.
+    void GetItemsByType(ItemType type, std::vector<const QXItemData*>& items) const;
 };

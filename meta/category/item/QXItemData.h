@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/category/item/ItemType.h"
 #include "tagdata/core/QXTagData.h"
 
 #include <cstdint>
@@ -18,4 +19,6 @@ public:
     std::string IconSprite;
     int32_t StackCount = 0;
     int32_t PriceSellCash = 0;
+
+    virtual ItemType GetItemType() const { return ItemType::None; }
 };

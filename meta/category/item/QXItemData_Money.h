@@ -4,4 +4,7 @@
 
 class QXItemData_Money : public QXItemData {
     QX_TAG_RECORD(QXItemData_Money)
+
+public:
+    ItemType GetItemType() const override { return ItemType::Money; }
 };

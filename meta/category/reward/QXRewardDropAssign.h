@@ -11,4 +11,6 @@ class QXRewardDropAssign : public QXRewardDropBase {
 
 public:
     std::vector<std::unique_ptr<QXRewardDropAssignItemGroup>> Datas;
+
+    RandomDropType GetDropType() const override { return RandomDropType::Assign; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/category/reward/RandomDropType.h"
 #include "tagdata/core/QXTagData.h"
 
 #include <cstdint>
@@ -17,4 +18,6 @@ public:
     std::string IconSprite;
     int32_t RepeatMin = 0;
     int32_t RepeatMax = 0;
+
+    virtual RandomDropType GetDropType() const { return RandomDropType::None; }
 };

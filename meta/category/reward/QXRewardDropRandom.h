@@ -11,4 +11,6 @@ class QXRewardDropRandom : public QXRewardDropBase {
 
 public:
     std::vector<std::unique_ptr<QXRewardDropRandomItemBaseGroup>> Datas;
+
+    RandomDropType GetDropType() const override { return RandomDropType::Random; }
 };

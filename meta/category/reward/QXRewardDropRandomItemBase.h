@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/category/reward/RandomDropItemType.h"
 #include "meta/category/reward/RewardPaymentsType.h"
 #include "tagdata/core/QXTagData.h"
 
@@ -9,4 +10,6 @@ class QXRewardDropRandomItemBase : public QXTag::QXTagData {
 public:
     float Rate = 0.0f;
     RewardPaymentsType PaymentsType = RewardPaymentsType::Immediate;
+
+    virtual RandomDropItemType GetDropItemType() const { return RandomDropItemType::None; }
 };

@@ -15,4 +15,6 @@ public:
     float CriRate = 0.0f;
     int32_t CriMinCount = 0;
     int32_t CriMaxCount = 0;
+
+    RandomDropItemType GetDropItemType() const override { return RandomDropItemType::Consume; }
 };

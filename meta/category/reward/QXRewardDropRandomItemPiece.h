@@ -10,4 +10,6 @@ class QXRewardDropRandomItemPiece : public QXRewardDropRandomItemBase {
 public:
     int32_t MinCount = 0;
     int32_t MaxCount = 0;
+
+    RandomDropItemType GetDropItemType() const override { return RandomDropItemType::WeaponPiece; }
 };

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-class QXContentsEventData_Req_AddNpcLikesCount : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_AddNpcLikesCount() : QXContentsEventData(ContentsEventType::AddNpcLikesCount) {}
-};
-
-class QXContentsEventData_Res_AddNpcLikesCount : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_AddNpcLikesCount() : QXContentsEventData(ContentsEventType::AddNpcLikesCount) {}
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_AddNpcLikesCount.h"
+#include "meta/contents/records/QXContentsEventData_Res_AddNpcLikesCount.h"

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-class QXContentsEventData_Req_AddNpcLikesScore : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_AddNpcLikesScore() : QXContentsEventData(ContentsEventType::AddNpcLikesScore) {}
-};
-
-class QXContentsEventData_Res_AddNpcLikesScore : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_AddNpcLikesScore() : QXContentsEventData(ContentsEventType::AddNpcLikesScore) {}
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_AddNpcLikesScore.h"
+#include "meta/contents/records/QXContentsEventData_Res_AddNpcLikesScore.h"

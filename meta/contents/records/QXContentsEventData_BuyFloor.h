@@ -1,22 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_BuyFloor : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_BuyFloor() : QXContentsEventData(ContentsEventType::BuyFloor) {}
-
-    int32_t CoordX = 0;
-    int32_t CoordY = 0;
-};
-
-class QXContentsEventData_Res_BuyFloor : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_BuyFloor() : QXContentsEventData(ContentsEventType::BuyFloor) {}
-
-    int32_t CoordX = 0;
-    int32_t CoordY = 0;
-    int32_t StarCount = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_BuyFloor.h"
+#include "meta/contents/records/QXContentsEventData_Res_BuyFloor.h"

@@ -1,20 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "meta/contents/QXContentsEventEnums.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_BuyTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_BuyTile() : QXContentsEventData(ContentsEventType::BuyTile) {}
-
-    QXMyParkBuyTileType BuyTileType = QXMyParkBuyTileType::None;
-};
-
-class QXContentsEventData_Res_BuyTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_BuyTile() : QXContentsEventData(ContentsEventType::BuyTile) {}
-
-    int32_t StarCount = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_BuyTile.h"
+#include "meta/contents/records/QXContentsEventData_Res_BuyTile.h"

@@ -1,24 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "meta/contents/QXContentsEventEnums.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_CheatKey : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_CheatKey() : QXContentsEventData(ContentsEventType::CheatKey) {}
-
-    ContentsCheatKeyType CheatKeyType = ContentsCheatKeyType::AddHint;
-    uint32_t Value01 = 0;
-    uint32_t Value02 = 0;
-};
-
-class QXContentsEventData_Res_CheatKey : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_CheatKey() : QXContentsEventData(ContentsEventType::CheatKey) {}
-
-    ContentsCheatKeyType CheatKeyType = ContentsCheatKeyType::AddHint;
-    int64_t Value01 = 0;
-    int32_t HintCount = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_CheatKey.h"
+#include "meta/contents/records/QXContentsEventData_Res_CheatKey.h"

@@ -1,25 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_ClearNormalStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_ClearNormalStage() : QXContentsEventData(ContentsEventType::ClearNormalStage) {}
-
-    float PlayingTimeSec = 0.0f;
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_ClearNormalStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_ClearNormalStage() : QXContentsEventData(ContentsEventType::ClearNormalStage) {}
-
-    int32_t NewOpenHardLevel = -1;
-    int32_t FieldLevel = 0;
-    float PlayingTimeSec = 0.0f;
-    int32_t BestClearNormalLevel = 0;
-    int32_t PrevStarCount = 0;
-    int32_t StarCount = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_ClearNormalStage.h"
+#include "meta/contents/records/QXContentsEventData_Res_ClearNormalStage.h"

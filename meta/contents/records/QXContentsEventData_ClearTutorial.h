@@ -1,19 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_ClearTutorial : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_ClearTutorial() : QXContentsEventData(ContentsEventType::ClearTutorial) {}
-
-    uint32_t TutorialUID = 0;
-};
-
-class QXContentsEventData_Res_ClearTutorial : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_ClearTutorial() : QXContentsEventData(ContentsEventType::ClearTutorial) {}
-
-    uint32_t TutorialUID = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_ClearTutorial.h"
+#include "meta/contents/records/QXContentsEventData_Res_ClearTutorial.h"

@@ -1,17 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <string>
-
-class QXContentsEventData_Req_CreateAccount : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_CreateAccount() : QXContentsEventData(ContentsEventType::CreateAccount) {}
-};
-
-class QXContentsEventData_Res_CreateAccount : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_CreateAccount() : QXContentsEventData(ContentsEventType::CreateAccount) {}
-
-    std::string ID;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_CreateAccount.h"
+#include "meta/contents/records/QXContentsEventData_Res_CreateAccount.h"

@@ -1,25 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "meta/contents/QXContentsEventEnums.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_DailyReward : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_DailyReward() : QXContentsEventData(ContentsEventType::DailyReward) {}
-
-    QXDailyRewardType DailyRewardType = QXDailyRewardType::None;
-    bool IsAds = false;
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_DailyReward : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_DailyReward() : QXContentsEventData(ContentsEventType::DailyReward) {}
-
-    int32_t AddHintCount = 0;
-    int32_t HintCount = 0;
-    bool IsAds = false;
-    int32_t FieldLevel = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_DailyReward.h"
+#include "meta/contents/records/QXContentsEventData_Res_DailyReward.h"

@@ -1,21 +1,5 @@
 #pragma once
 
-#include "meta/category/QXFieldType.h"
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_EnterDailyStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_EnterDailyStage() : QXContentsEventData(ContentsEventType::EnterDailyStage) {}
-
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_EnterDailyStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_EnterDailyStage() : QXContentsEventData(ContentsEventType::EnterDailyStage) {}
-
-    QXFieldType FieldType = QXFieldType::Normal;
-    int32_t FieldLevel = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_EnterDailyStage.h"
+#include "meta/contents/records/QXContentsEventData_Res_EnterDailyStage.h"

@@ -1,19 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_EnterHardStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_EnterHardStage() : QXContentsEventData(ContentsEventType::EnterHardStage) {}
-
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_EnterHardStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_EnterHardStage() : QXContentsEventData(ContentsEventType::EnterHardStage) {}
-
-    int32_t FieldLevel = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_EnterHardStage.h"
+#include "meta/contents/records/QXContentsEventData_Res_EnterHardStage.h"

@@ -1,19 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_EnterNormalStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_EnterNormalStage() : QXContentsEventData(ContentsEventType::EnterNormalStage) {}
-
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_EnterNormalStage : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_EnterNormalStage() : QXContentsEventData(ContentsEventType::EnterNormalStage) {}
-
-    int32_t FieldLevel = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_EnterNormalStage.h"
+#include "meta/contents/records/QXContentsEventData_Res_EnterNormalStage.h"

@@ -1,20 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-#include <vector>
-
-class QXContentsEventData_Req_GetCashShopItemList : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_GetCashShopItemList()
-        : QXContentsEventData(ContentsEventType::GetCashShopItemList) {}
-};
-
-class QXContentsEventData_Res_GetCashShopItemList : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_GetCashShopItemList()
-        : QXContentsEventData(ContentsEventType::GetCashShopItemList) {}
-
-    std::vector<uint32_t> CashShopItemList;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_GetCashShopItemList.h"
+#include "meta/contents/records/QXContentsEventData_Res_GetCashShopItemList.h"

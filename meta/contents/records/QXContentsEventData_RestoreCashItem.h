@@ -1,27 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "meta/contents/QXIAPProductBuyFailedType.h"
-
-#include <cstdint>
-#include <string>
-
-class QXContentsEventData_Req_RestoreCashItem : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_RestoreCashItem() : QXContentsEventData(ContentsEventType::RestoreCashItem) {}
-
-    uint32_t ShopItemID = 0;
-    std::string Receipt;
-};
-
-class QXContentsEventData_Res_RestoreCashItem : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_RestoreCashItem() : QXContentsEventData(ContentsEventType::RestoreCashItem) {}
-
-    QXIAPProductBuyFailedType FailedType = QXIAPProductBuyFailedType::NetworkOffline;
-    int32_t FailedState = 0;
-    std::string FailedText;
-    int32_t OnlyonePurchase1 = 0;
-    bool IsVipUser = false;
-    bool IsHardModeOpen = false;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_RestoreCashItem.h"
+#include "meta/contents/records/QXContentsEventData_Res_RestoreCashItem.h"

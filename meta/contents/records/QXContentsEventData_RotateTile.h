@@ -1,21 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "puzzle/board/QXBlockTypes.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_RotateTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_RotateTile() : QXContentsEventData(ContentsEventType::RotateTile) {}
-
-    int32_t TileID = 0;
-};
-
-class QXContentsEventData_Res_RotateTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_RotateTile() : QXContentsEventData(ContentsEventType::RotateTile) {}
-
-    int32_t TileID = 0;
-    QXBlockRotateType RotateType = QXBlockRotateType::CW_0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_RotateTile.h"
+#include "meta/contents/records/QXContentsEventData_Res_RotateTile.h"

@@ -1,22 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsCommonData_ComplexReward.h"
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-#include <optional>
-
-class QXContentsEventData_Req_StartTutorial : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_StartTutorial() : QXContentsEventData(ContentsEventType::StartTutorial) {}
-
-    uint32_t TutorialUID = 0;
-};
-
-class QXContentsEventData_Res_StartTutorial : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_StartTutorial() : QXContentsEventData(ContentsEventType::StartTutorial) {}
-
-    uint32_t TutorialUID = 0;
-    std::optional<QXContentsCommonData_ComplexReward> ComplexReward;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_StartTutorial.h"
+#include "meta/contents/records/QXContentsEventData_Res_StartTutorial.h"

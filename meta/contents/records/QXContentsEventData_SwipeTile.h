@@ -1,29 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-#include "meta/contents/QXContentsEventEnums.h"
-#include "puzzle/math/QXCoordinate.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_SwipeTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_SwipeTile() : QXContentsEventData(ContentsEventType::SwipeTile) {}
-
-    int32_t TileID = 0;
-    QXMyParkCellRegionType SrcRegionType = QXMyParkCellRegionType::None;
-    QXMyParkCellRegionType DestRegionType = QXMyParkCellRegionType::None;
-    QXCoordinate DestCoord;
-};
-
-class QXContentsEventData_Res_SwipeTile : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_SwipeTile() : QXContentsEventData(ContentsEventType::SwipeTile) {}
-
-    int32_t SrcTileID = 0;
-    QXMyParkCellRegionType SrcRegionType = QXMyParkCellRegionType::None;
-    QXCoordinate SrcRegionCoord;
-    int32_t DestTileID = 0;
-    QXMyParkCellRegionType DestRegionType = QXMyParkCellRegionType::None;
-    QXCoordinate DestRegionCoord;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_SwipeTile.h"
+#include "meta/contents/records/QXContentsEventData_Res_SwipeTile.h"

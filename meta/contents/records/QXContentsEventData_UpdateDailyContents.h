@@ -1,21 +1,5 @@
 #pragma once
 
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_UpdateDailyContents : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_UpdateDailyContents()
-        : QXContentsEventData(ContentsEventType::UpdateDailyContents) {}
-};
-
-class QXContentsEventData_Res_UpdateDailyContents : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_UpdateDailyContents()
-        : QXContentsEventData(ContentsEventType::UpdateDailyContents) {}
-
-    int32_t EnterDailyFieldLevel = 0;
-    int32_t DailyFieldClearCount = 0;
-    int64_t EndDailyFieldTimeSec = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_UpdateDailyContents.h"
+#include "meta/contents/records/QXContentsEventData_Res_UpdateDailyContents.h"

@@ -1,23 +1,5 @@
 #pragma once
 
-#include "meta/category/QXFieldType.h"
-#include "meta/contents/QXContentsEventData.h"
-
-#include <cstdint>
-
-class QXContentsEventData_Req_UseHint : public QXContentsEventData {
-public:
-    QXContentsEventData_Req_UseHint() : QXContentsEventData(ContentsEventType::UseHint) {}
-
-    QXFieldType FieldType = QXFieldType::Normal;
-    int32_t FieldLevel = 0;
-};
-
-class QXContentsEventData_Res_UseHint : public QXContentsEventData {
-public:
-    QXContentsEventData_Res_UseHint() : QXContentsEventData(ContentsEventType::UseHint) {}
-
-    int32_t HintCount = 0;
-    QXFieldType FieldType = QXFieldType::Normal;
-    int32_t FieldLevel = 0;
-};
+// Both records of the event.
+#include "meta/contents/records/QXContentsEventData_Req_UseHint.h"
+#include "meta/contents/records/QXContentsEventData_Res_UseHint.h"

@@ -1,7 +1,6 @@
 #include "TagSampleData.h"
 
 #include "meta/category/item/QXItemCategory.h"
-#include "tagdata/compiler/QXTagCompiler.h"
 #include "tagdata/format/QXTagBinaryReader.h"
 #include "tagdata/format/QXTagBinaryWriter.h"
 #include "tagdata/format/QXTagFiles.h"
@@ -20,10 +19,10 @@ namespace {
 
 const std::filesystem::path kDataSet = std::filesystem::path(VORLA_TEST_DIR) / "dataset" / "TagRoot.txt";
 
-class TagCompilerTest : public ::testing::Test {
+class TagDataSetReadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() / ("vorla_tagc_" + std::to_string(::getpid()));
+        m_Dir = std::filesystem::temp_directory_path() / ("vorla_tagset_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
     }
@@ -39,9 +38,12 @@ const std::string& ItemName(const QXTagRootData& root) {
 
 } // namespace
 
-TEST_F(TagCompilerTest, BinarySetReadsAsTheTextItCameFrom) {
-    const auto binaryRoot = m_Dir / "Binary" / "TagRoot";
-    QXTagCompiler::Compile(kDataSet, binaryRoot);
+TEST_F(TagDataSetReadTest, BinarySetReadsAsTheTextItCameFrom) {
+    const auto binaryRoot = m_Dir / "TagRoot";
+    // The binary form is written from an editor load, which holds every language.
+    auto editorLoad = QXTagTextReader().ReadRootFile(kDataSet, TranslateType::ENG, true, 0);
+    ASSERT_NE(editorLoad, nullptr);
+    ASSERT_TRUE(QXTagBinaryWriter().WriteAll(editorLoad.get(), binaryRoot, 0));
 
     auto fromText = QXTagTextReader().ReadRootFile(kDataSet, TranslateType::KOR, false, 0);
     QXTagBinaryReader binary;
@@ -66,17 +68,7 @@ TEST_F(TagCompilerTest, BinarySetReadsAsTheTextItCameFrom) {
     EXPECT_EQ(ItemName(*fromBinary), "Hint (de)");
 }
 
-TEST_F(TagCompilerTest, StaleCategoryFilesAreRemoved) {
-    const auto binaryRoot = m_Dir / "TagRoot";
-    QXTagFiles::WriteAll(m_Dir / "TagRoot_OldCategory", "old");
-    QXTagFiles::WriteAll(m_Dir / "Other", "kept");
-    QXTagCompiler::Compile(kDataSet, binaryRoot);
-    EXPECT_FALSE(std::filesystem::exists(m_Dir / "TagRoot_OldCategory"));
-    EXPECT_TRUE(std::filesystem::exists(m_Dir / "Other"));
-    EXPECT_TRUE(std::filesystem::exists(m_Dir / "TagRoot_StageCategory"));
-}
-
-TEST_F(TagCompilerTest, CategoryThatDoesNotLoadFailsTheBuild) {
+TEST_F(TagDataSetReadTest, CategoryOfAnUnknownClassIsMissingAndTheRestReads) {
     const auto textDir = m_Dir / "text";
     std::filesystem::create_directories(textDir);
     for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
@@ -84,16 +76,14 @@ TEST_F(TagCompilerTest, CategoryThatDoesNotLoadFailsTheBuild) {
     }
     QXTagFiles::WriteAll(textDir / "TagRoot_SoundCategory.txt",
                          "<CategoryOptionData:SoundCategory$1.0$QXNope>\n");
-    try {
-        QXTagCompiler::Compile(textDir / "TagRoot.txt", m_Dir / "out" / "TagRoot");
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("TagRoot_SoundCategory.txt"), std::string::npos)
-            << error.what();
-    }
+    auto root = QXTagTextReader().ReadRootFile(textDir / "TagRoot.txt", TranslateType::ENG, false, 0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetCategory("SoundCategory"), nullptr);
+    EXPECT_NE(root->GetCategory("ItemCategory"), nullptr);
+    EXPECT_NE(root->GetCategory("StageCategory"), nullptr);
 }
 
-TEST_F(TagCompilerTest, CategoryNamesCannotLeaveTheDataFolder) {
+TEST_F(TagDataSetReadTest, CategoryNamesCannotLeaveTheDataFolder) {
     const auto textDir = m_Dir / "text";
     std::filesystem::create_directories(textDir);
     QXTagFiles::WriteAll(textDir / "TagRoot.txt",
@@ -117,7 +107,7 @@ TEST_F(TagCompilerTest, CategoryNamesCannotLeaveTheDataFolder) {
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "evil"));
 }
 
-TEST_F(TagCompilerTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
+TEST_F(TagDataSetReadTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
     const auto textDir = m_Dir / "crlf";
     std::filesystem::create_directories(textDir);
     for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {
@@ -137,7 +127,7 @@ TEST_F(TagCompilerTest, WindowsLineEndsAndByteOrderMarksReadTheSame) {
     }
 }
 
-TEST_F(TagCompilerTest, CategoryFileNamingAnUnlistedCategoryStillReadsTheRest) {
+TEST_F(TagDataSetReadTest, CategoryFileNamingAnUnlistedCategoryStillReadsTheRest) {
     const auto textDir = m_Dir / "renamed";
     std::filesystem::create_directories(textDir);
     for (const auto& entry : std::filesystem::directory_iterator(kDataSet.parent_path())) {

@@ -1,0 +1,8 @@
+#pragma once
+
+// App-level rules that several screens share.
+class QXContentsLogic {
+public:
+    // A new account starts without the previous player's flags and stages in progress.
+    static void ResetLocalData();
+};

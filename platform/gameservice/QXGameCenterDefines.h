@@ -1,0 +1,7 @@
+#pragma once
+
+// The game's configuration at the game service.
+class QXGameCenterDefines {
+public:
+    static constexpr const char* StarCountLeaderboardID = "vorlamere_star_count";
+};
