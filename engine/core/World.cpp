@@ -117,23 +117,32 @@ void World::OnComponentAdded(Component& component) {
     RefreshComponent(component);
 }
 
-void World::UpdateHierarchyActive(Object& object) {
+void World::MarkHierarchyActive(Object& object, std::vector<Ref<Object>>& changed) {
     const Object* parent = object.Parent();
     const bool active = object.m_ActiveSelf && (parent == nullptr || parent->m_ActiveInHierarchy);
     if (active == object.m_ActiveInHierarchy) {
         return;
     }
     object.m_ActiveInHierarchy = active;
-    Ref<Object> keep(&object);
-    for (std::size_t i = 0; keep && i < object.m_Components.size(); ++i) {
-        Component& c = *object.m_Components[i];
-        if (!active) {
-            TaskScheduler::Get().StopAll(&c);
-        }
-        RefreshComponent(c);
+    changed.emplace_back(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        MarkHierarchyActive(child->GetObject(), changed);
     }
-    for (std::size_t i = 0; keep && i < object.GetTransform().ChildCount(); ++i) {
-        UpdateHierarchyActive(object.GetTransform().Child(i)->GetObject());
+}
+
+void World::UpdateHierarchyActive(Object& object) {
+    // The whole branch takes its new state before any hook runs, so an enable hook already sees
+    // its children active, and a disable hook sees them inactive.
+    std::vector<Ref<Object>> changed;
+    MarkHierarchyActive(object, changed);
+    for (const Ref<Object>& keep : changed) {
+        for (std::size_t i = 0; keep && i < keep->m_Components.size(); ++i) {
+            Component& c = *keep->m_Components[i];
+            if (!keep->m_ActiveInHierarchy) {
+                TaskScheduler::Get().StopAll(&c);
+            }
+            RefreshComponent(c);
+        }
     }
 }
 

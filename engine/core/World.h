@@ -70,6 +70,7 @@ private:
     void RefreshComponent(Component& component);
     void RefreshTree(Object& object);
     void UpdateHierarchyActive(Object& object);
+    void MarkHierarchyActive(Object& object, std::vector<Ref<Object>>& changed);
     void CollectSubtree(Object& root, std::vector<Object*>& out) const;
     template <typename Call> void ForEachLive(Call call);
 

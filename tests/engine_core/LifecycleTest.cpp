@@ -152,4 +152,28 @@ TEST_F(WorldTest, DestroyingOwnObjectFromUpdateIsSafe) {
     EXPECT_EQ(Object::Find("a"), nullptr);
 }
 
+// Hooks see the whole branch in its new state: a parent's enable hook already finds its
+// children active, and its disable hook finds them inactive.
+class BranchWatcher : public eng::Component {
+public:
+    explicit BranchWatcher(Object* child) : m_Child(child) {}
+    void OnEnable() override { m_ChildActiveOnEnable = m_Child->ActiveInHierarchy(); }
+    void OnDisable() override { m_ChildActiveOnDisable = m_Child->ActiveInHierarchy(); }
+    Object* m_Child;
+    bool m_ChildActiveOnEnable = false;
+    bool m_ChildActiveOnDisable = true;
+};
+
+TEST_F(WorldTest, HooksSeeTheWholeBranchInItsNewState) {
+    Object* root = Object::Create("root");
+    root->SetActive(false);
+    Object* parent = Object::Create("parent", root);
+    Object* child = Object::Create("child", parent);
+    auto* watcher = parent->AddComponent<BranchWatcher>(child);
+    root->SetActive(true);
+    EXPECT_TRUE(watcher->m_ChildActiveOnEnable);
+    root->SetActive(false);
+    EXPECT_FALSE(watcher->m_ChildActiveOnDisable);
+}
+
 } // namespace
