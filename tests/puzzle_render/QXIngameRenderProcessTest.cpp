@@ -355,4 +355,28 @@ TEST_F(QXIngameRenderProcessTest, TheRandomLookIsAllowedOnlyWithoutAStartTutoria
     EXPECT_FALSE(m_Process.IsNotTutorialStart()) << "a reset does not end the tutorial stage";
 }
 
+// Stages played with no views attached run on a process that was never given
+// presentation; its queue must still drain, so the stage never waits forever.
+TEST_F(QXIngameRenderProcessTest, AProcessWithoutPresentationNeverHoldsTheStageBack) {
+    for (bool noPresentation : {true, false}) {
+        SCOPED_TRACE(noPresentation);
+        QXIngameRenderProcess bare;
+        bare.SetNoPresentation(noPresentation);
+        bare.PushRenderData(bare.GetRenderData(Type::StageStartDirect));
+        bare.Update();
+        for (int frame = 0; frame < 3 && bare.IsBusy(); ++frame) {
+            Step(FrameSeconds);
+            bare.Update();
+        }
+        EXPECT_FALSE(bare.IsBusy());
+        bare.RefreshAllTiles();
+        bare.RefreshTileWidgets(-1);
+        bare.CancelDrag(0);
+        bare.PlayStageClearPresentation();
+        bare.Update();
+        EXPECT_EQ(bare.GetRenderTileCount(), 0);
+        bare.Release();
+    }
+}
+
 } // namespace
