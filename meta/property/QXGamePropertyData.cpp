@@ -8,4 +8,11 @@ VORLA_COMPONENT(QXGamePropertyData);
 void QXGamePropertyData::Describe(eng::Fields& fields) {
     fields("m_BoardInitSpaceRegionAdjustSize", m_BoardInitSpaceRegionAdjustSize);
     fields("m_FindSpaceCellCoordHalfRange", m_FindSpaceCellCoordHalfRange);
+    fields("m_SoundNextPlayDelayTime", m_SoundNextPlayDelayTime);
+    fields("m_DebugDisableSound", m_DebugDisableSound);
+    fields("m_BlockRotateTweenDuration", m_BlockRotateTweenDuration);
+    fields("m_BlockIdleAnimationStartTime", m_BlockIdleAnimationStartTime);
+    fields("m_GameResultFireworksTotalDuration", m_GameResultFireworksTotalDuration);
+    fields("m_GameResultFireworksShowRate", m_GameResultFireworksShowRate);
+    fields("m_GameResultFireworksPositionRange", m_GameResultFireworksPositionRange);
 }

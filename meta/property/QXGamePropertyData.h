@@ -24,4 +24,17 @@ public:
     // Walked in order by stages that keep the default snap size; the first row
     // wide enough wins, so narrow boards get larger tiles.
     std::vector<SnapSizeInfo> m_SnapSizeInfoList = {{5, 30}, {7, 24}, {9, 20}};
+
+    // Stage presentation: tile sounds, tile views and the clear fireworks.
+    // Shortest gap, in game seconds, before the same tile sound plays again.
+    float m_SoundNextPlayDelayTime = 0.08f;
+    bool m_DebugDisableSound = false;
+    float m_BlockRotateTweenDuration = 0.15f;
+    // Seconds a tile view rests before it goes idle.
+    float m_BlockIdleAnimationStartTime = 3.0f;
+    float m_GameResultFireworksTotalDuration = 3.0f;
+    // Chance per frame that one more firework goes off.
+    float m_GameResultFireworksShowRate = 0.15f;
+    // Share of the content width and height that fireworks spread over.
+    float m_GameResultFireworksPositionRange = 0.8f;
 };

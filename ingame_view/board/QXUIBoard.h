@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ingame_view/board/QXUIBoardInterface.h"
+
+class QX3MBoard;
+class QXIngameInfoData;
+class QXUICellObject_Board;
+
+namespace eng {
+class Transform;
+}
+
+// The board view: cell views, corner decorations and tile walkers. Drawing does
+// not exist yet, so the view holds no cells and answers neutrally; tests
+// override the operations to hand out recording cell views.
+class QXUIBoard : public QXUIBoardInterface {
+public:
+    // None outside the board and while no cell views exist.
+    virtual QXUICellObject_Board* GetBoardCellObject(int /*x*/, int /*y*/) { return nullptr; }
+    virtual void SetActiveTutorialFocusBlock(bool active) { m_IsTutorialFocusBlockActive = active; }
+    virtual bool GetActiveTutorialFocusBlock() const { return m_IsTutorialFocusBlockActive; }
+    virtual void SetDecoParentAll(eng::Transform* /*parent*/) {}
+    virtual void ReturnCellAndDecoParentAll() {}
+    virtual void InitBoardCellAll(const QX3MBoard* /*board*/) {}
+    virtual void SetBoardInfo(const QXIngameInfoData* /*stageInfo*/, const QX3MBoard* /*board*/) {}
+    virtual void Clear() {}
+
+    eng::Transform* m_FocusBlockParent = nullptr;
+    eng::Transform* m_BlockPanel = nullptr;
+
+private:
+    bool m_IsTutorialFocusBlockActive = false;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class QXRenderBlockStateType { None = 0, Idle = 1 };

@@ -1,0 +1,39 @@
+#include "puzzle/render/processor/QXIngameRenderProcessor_ShowFireworks.h"
+
+#include "engine/util/Random.h"
+#include "ingame_view/effect/QXUIEffectFactory.h"
+#include "meta/property/QXGamePropertyData.h"
+#include "puzzle/board/QXCellPosCalculator.h"
+#include "puzzle/sound/QXIngameProperty.h"
+#include "ui/screen/QXSafeRect.h"
+
+bool QXIngameRenderProcessor_ShowFireworks::OnBegin(QXIngameRenderProcessorData& /*data*/) {
+    const QXGamePropertyData& properties = QXIngameProperty::Get();
+    m_TotalDuration = properties.m_GameResultFireworksTotalDuration;
+    m_ShowRate = properties.m_GameResultFireworksShowRate;
+    return true;
+}
+
+void QXIngameRenderProcessor_ShowFireworks::OnUpdate() {
+    if (GetElapsed() >= m_TotalDuration) {
+        SetDone();
+        return;
+    }
+    if (eng::Random::Value() <= m_ShowRate) {
+        ShowOneFirework();
+    }
+}
+
+void QXIngameRenderProcessor_ShowFireworks::ShowOneFirework() const {
+    const float range = QXIngameProperty::Get().m_GameResultFireworksPositionRange;
+    const float halfWidth = range * static_cast<float>(QXSafeRect::GetContentWidth()) * 0.5f;
+    const float halfHeight = range * static_cast<float>(QXSafeRect::GetContentHeight()) * 0.5f;
+    const float x = eng::Random::Range(-halfWidth, halfWidth);
+    const float y = eng::Random::Range(-halfHeight, halfHeight);
+    const glm::vec2 world = Context().CellPosCalculator != nullptr
+                                ? Context().CellPosCalculator->LocalToWorld(x, y)
+                                : glm::vec2{x, y};
+    if (Context().EffectFactory != nullptr) {
+        Context().EffectFactory->ShowFireworks(world);
+    }
+}
