@@ -9,13 +9,21 @@
 class QX3MBoard;
 class QXBlockMatchingFinder;
 class QXCellPosCalculator;
+class QXExecuteCommandInfo;
 class QXIngameActorManager;
+class QXIngameBlockProcess;
 class QXIngameGradePointCalculator;
 class QXIngameInfoData;
+class QXIngameProcess;
+class QXIngameRenderProcess;
 class QXIngameSettingData;
 class QXIngameSoundSystem;
+class QXIngameStageLayout;
 class QXInGameTurnController;
+class QXInputCommandProcess;
+class QXPlayerInputController;
 class QXRandom;
+class QXRenderBlockManager;
 class QXTilePathPropInfo;
 class QXTutorialSystem;
 class QXUIEffectFactory;
@@ -74,7 +82,7 @@ public:
 
     void ChangeToResultGame();
     bool IsResultGame() const;
-    bool IsNotResultGame() const { return !IsResultGame(); }
+    bool IsNotResultGame() const;
     void ClearFocusCoordList() { m_FocusCoordList.clear(); }
     void UpdateTutorial();
     void ResetRender();
@@ -86,26 +94,53 @@ public:
     QXCellPosCalculator* GetCellPosCalculator() const { return m_CellPosCalculator.get(); }
     QXIngameActorManager* GetActorManager() const { return m_ActorManager.get(); }
     QXIngameGradePointCalculator* GetGradePointCalculator() const { return m_GradePointCalculator.get(); }
+    QXIngameProcess* GetProcess() const { return m_Process.get(); }
+    QXExecuteCommandInfo* GetCommandInfo() const { return m_CommandInfo.get(); }
+    QXInputCommandProcess* GetInputCommandProcess() const { return m_InputCommandProcess.get(); }
+    QXPlayerInputController* GetPlayerInputController() const { return m_PlayerInputController.get(); }
+    QXIngameRenderProcess* GetRenderProcess() const { return m_RenderProcess.get(); }
+    QXIngameBlockProcess* GetBlockProcess() const { return m_BlockProcess.get(); }
+    QXRenderBlockManager* GetRenderBlockManager() const { return m_RenderBlockManager.get(); }
     bool IsTutorialFocus() const { return m_IsTutorialFocus; }
 
 private:
+    void ApplySetting(QXIngameSettingData* settingData);
+    void CreateProcess();
+    void ReleaseProcess();
+    void ResetStage();
+    void CopyStageInfo();
+    void CreatePlayers();
+    bool IsTutorialStart() const;
+    void ScatterTiles(bool tutorialStart);
+    void RestoreSavedProgress();
+    void ApplyViews();
     float GetPlayingTime() const;
+    bool IsOtherThanInputIdle() const;
+    static void SendStartStage(std::unique_ptr<QXIngameSettingData> settingData);
 
     std::vector<QXCoordinate> m_FocusCoordList;
     QXUIIngameMain* m_IngameMain = nullptr;
     QXUIEffectFactory* m_EffectFactory = nullptr;
     QXIngameSettingData* m_SettingData = nullptr;
     QXIngameSoundSystem* m_SoundSystem = nullptr;
+    std::unique_ptr<QXIngameProcess> m_Process;
     std::unique_ptr<QXIngameInfoData> m_InfoData;
+    std::unique_ptr<QXExecuteCommandInfo> m_CommandInfo;
     QXTutorialSystem* m_TutorialSystem = nullptr;
     std::unique_ptr<QXRandom> m_Random;
     std::unique_ptr<QXIngameActorManager> m_ActorManager;
     std::unique_ptr<QX3MBoard> m_Board;
     std::unique_ptr<QXTilePathPropInfo> m_TilePathPropInfo;
+    std::unique_ptr<QXRenderBlockManager> m_RenderBlockManager;
     std::unique_ptr<QXBlockMatchingFinder> m_MatchingFinder;
+    std::unique_ptr<QXIngameBlockProcess> m_BlockProcess;
+    std::unique_ptr<QXIngameRenderProcess> m_RenderProcess;
+    std::unique_ptr<QXPlayerInputController> m_PlayerInputController;
+    std::unique_ptr<QXInputCommandProcess> m_InputCommandProcess;
     std::unique_ptr<QXIngameGradePointCalculator> m_GradePointCalculator;
     std::unique_ptr<QXInGameTurnController> m_TurnController;
     std::unique_ptr<QXCellPosCalculator> m_CellPosCalculator;
+    std::unique_ptr<QXIngameStageLayout> m_Layout;
     bool m_IsTutorialFocus = false;
     bool m_IsTutorialUpdate = false;
 };

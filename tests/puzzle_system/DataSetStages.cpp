@@ -26,6 +26,10 @@ void DataSetStages::Load() {
     ASSERT_NE(manager->LoadTextData(QXTag::TranslateType::ENG, false, 0), nullptr);
     ASSERT_NE(Module::SGT<QXFieldCategory>::Instance(), nullptr);
     ASSERT_NE(Module::SGT<QXStageCategory>::Instance(), nullptr);
+    EnsureProperties();
+}
+
+void DataSetStages::EnsureProperties() {
     if (Module::SGT<QXGamePropertyData>::Instance() == nullptr) {
         Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
     }

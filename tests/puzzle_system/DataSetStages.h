@@ -11,6 +11,9 @@ class DataSetStages {
 public:
     static void Load();
     static void Unload();
+    // The tunables object lives in the engine's world: a test that resets the
+    // world makes it again.
+    static void EnsureProperties();
     static std::unique_ptr<QXIngameSettingData> Setting(QXFieldType fieldType, int level);
     // The normal level whose board has the most cells.
     static int LargestNormalLevel();
