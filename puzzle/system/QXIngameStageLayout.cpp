@@ -97,6 +97,7 @@ bool QXIngameStageLayout::ScatterTiles(int snapSize, int contentWidth, int conte
     SetSpaceGrid(snapSize, contentWidth, contentHeight);
     m_Calculator->Refresh();
     m_Board->UpdateSpaceUsable(*m_Calculator, adjustSize);
+    m_IsBlockedTableValid = false;
     m_Candidates.clear();
     for (int pass = 0; pass <= ms_MaxScatterPass && !m_Tiles.empty(); ++pass) {
         ScatterPass(pass, adjustSize);
@@ -131,6 +132,7 @@ void QXIngameStageLayout::ScatterPass(int pass, int adjustSize) {
             continue;
         }
         QXInGameUtil::PutTileInCell(cell, m_Tiles[i], *m_Board);
+        m_IsBlockedTableValid = false;
         m_Tiles.erase(m_Tiles.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -163,14 +165,48 @@ void QXIngameStageLayout::CollectCandidates(int pass, int adjustSize) {
     const long long fromY = std::max(0LL, minY);
     const long long toX = std::min<long long>(maxX, m_Board->m_SpaceWidth);
     const long long toY = std::min<long long>(maxY, m_Board->m_SpaceHeight);
+    if (fromX >= toX || fromY >= toY) {
+        return;
+    }
+    if (!m_IsBlockedTableValid) {
+        BuildBlockedTable();
+        m_IsBlockedTableValid = true;
+    }
     for (long long x = fromX; x < toX; ++x) {
         for (long long y = fromY; y < toY; ++y) {
-            QX3MCell* cell = m_Board->GetSpaceCell(static_cast<int>(x), static_cast<int>(y));
-            if (cell->m_UsableType != QXCellUsableType::Unusable && m_Calculator->CanPlaceTile(cell, -1)) {
-                m_Candidates.push_back(cell);
+            if (IsFootprintFree(static_cast<int>(x), static_cast<int>(y))) {
+                m_Candidates.push_back(m_Board->GetSpaceCell(static_cast<int>(x), static_cast<int>(y)));
             }
         }
     }
+}
+
+void QXIngameStageLayout::BuildBlockedTable() {
+    const int width = m_Board->m_SpaceWidth;
+    const int height = m_Board->m_SpaceHeight;
+    const std::size_t stride = static_cast<std::size_t>(width) + 1;
+    m_BlockedSums.assign(stride * (static_cast<std::size_t>(height) + 1), 0);
+    for (int y = 0; y < height; ++y) {
+        int row = 0;
+        for (int x = 0; x < width; ++x) {
+            const QX3MCell* cell = m_Board->GetSpaceCell(x, y);
+            row += cell->m_UsableType == QXCellUsableType::Unusable || cell->m_BlockId != -1 ? 1 : 0;
+            m_BlockedSums[(static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1] =
+                m_BlockedSums[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) + 1] + row;
+        }
+    }
+}
+
+bool QXIngameStageLayout::IsFootprintFree(int x, int y) const {
+    const int n = m_Board->m_SpaceSnapCount;
+    if (n < 1 || x + n > m_Board->m_SpaceWidth || y + n > m_Board->m_SpaceHeight) {
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(m_Board->m_SpaceWidth) + 1;
+    const auto at = [&](int cx, int cy) {
+        return m_BlockedSums[static_cast<std::size_t>(cy) * stride + static_cast<std::size_t>(cx)];
+    };
+    return at(x + n, y + n) - at(x, y + n) - at(x + n, y) + at(x, y) == 0;
 }
 
 void QXIngameStageLayout::ShuffleCandidates() {

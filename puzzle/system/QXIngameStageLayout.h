@@ -43,6 +43,10 @@ public:
 private:
     void ScatterPass(int pass, int adjustSize);
     void CollectCandidates(int pass, int adjustSize);
+    // The whole-footprint test of the calculator, for every anchor of a pass at
+    // once: a table of blocked-cell counts summed from the grid's corner.
+    void BuildBlockedTable();
+    bool IsFootprintFree(int x, int y) const;
     void ShuffleCandidates();
     QX3MCell* TakeFittingCandidate();
     bool FitsSavedTiles(const QXStageSaveData& save) const;
@@ -52,5 +56,8 @@ private:
     QXCellPosCalculator* m_Calculator = nullptr;
     std::vector<QX3MBlock*> m_Tiles;
     std::vector<QX3MCell*> m_Candidates;
+    std::vector<int> m_BlockedSums;
+    // Passes that place nothing leave the grid as the table knows it.
+    bool m_IsBlockedTableValid = false;
     std::size_t m_CandidateFront = 0;
 };

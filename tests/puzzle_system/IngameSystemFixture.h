@@ -84,7 +84,7 @@ protected:
         m_Messages.RegistReceiver(static_cast<int>(QXMessagePack::MsgType::EndIngameStage));
         QXIngameLocalData::Initialize();
         m_Tutorial.Initialize(nullptr);
-        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, true));
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, NoPresentation()));
     }
 
     void TearDown() override {
@@ -101,6 +101,9 @@ protected:
         eng::Time::Reset();
         TempDataDirTest::TearDown();
     }
+
+    // Presentation runs as in the game unless a test asks for none.
+    virtual bool NoPresentation() const { return true; }
 
     // What the in-game scene's stage load does: the slot of the stage kind, its
     // record checked against the new setting data and attached when it fits.
