@@ -38,7 +38,7 @@ public:
     // False when refused: not initialised, no sound for the type, sounds switched
     // off, or the same sound played within the interval.
     virtual bool PlaySound(QXIngameSoundType type);
-    void PlaySound(uint32_t soundId);
+    virtual void PlaySound(uint32_t soundId);
     // A delay of 0 or less plays at once.
     void PlaySound(uint32_t soundId, float delay);
 
