@@ -319,6 +319,27 @@ TEST_F(PlayerCommandTest, NothingIsAcceptedOnceTheStageIsWon) {
     EXPECT_FALSE(m_Board.GetBoardCell(1, 0)->m_IsHint);
 }
 
+TEST_F(PlayerCommandTest, EveryAcceptedMoveAndUndoIsSavedWithTheHistory) {
+    auto& saved = QXIngameLocalData::GetLocalData<QXIngameLocalData::LocalData_StageInfo>(
+                      QXIngameLocalData::LocalDataType::NormalStageInfo)
+                      ->GetData()
+                      .SaveStageData;
+    EnterIdle();
+    SwipeToBoard(1, 1);
+    Settle();
+    Rotate(2);
+    Settle();
+    EXPECT_EQ(saved.SaveCommandDataList.size(), 2u);
+    EXPECT_EQ(saved.TotalMoveCount, 1);
+    EXPECT_EQ(saved.TotalRotateCount, 1);
+
+    QueueUndo();
+    Settle();
+    ASSERT_EQ(saved.SaveCommandDataList.size(), 1u);
+    EXPECT_EQ(saved.SaveCommandDataList[0].CommandType, static_cast<int>(QXExecuteCommandType::Swipe));
+    EXPECT_EQ(saved.TotalRotateCount, 0);
+}
+
 class HintTest : public PlayerCommandTest {
 protected:
     void SetUp() override {
