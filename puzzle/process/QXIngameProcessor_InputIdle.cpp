@@ -11,14 +11,6 @@
 #include "screens/tutorial/QXTutorialSystem.h"
 #include "screens/tutorial/data/QXTutorialSequenceData.h"
 
-namespace {
-
-bool IsTileKind(QXBlockKindType kind) {
-    return kind >= QXBlockKindType::T_001 && kind <= QXBlockKindType::T_024;
-}
-
-} // namespace
-
 bool QXIngameProcessor_InputIdle::OnEnter(const QXIngameProcessorArgs* /*args*/) {
     ContinueTutorialSequence();
     return true;
@@ -138,7 +130,8 @@ QX3MCell* QXIngameProcessor_InputIdle::FindHintCell() const {
     }
     for (int index = 0; index < board->BoardCellCount(); ++index) {
         QX3MCell* cell = board->GetBoardCellByIndex(index);
-        if (!cell->HasBlock() && !cell->m_IsHint && !cell->m_IsStatic && IsTileKind(cell->m_ExpectedKind)) {
+        if (!cell->HasBlock() && !cell->m_IsHint && !cell->m_IsStatic &&
+            QX3MBlockUtil::IsValidKind(cell->m_ExpectedKind)) {
             return cell;
         }
     }

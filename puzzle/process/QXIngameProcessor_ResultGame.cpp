@@ -152,9 +152,8 @@ void QXIngameProcessor_ResultGame::OnLevelClearResponse(const ClearedStage& stag
 }
 
 void QXIngameProcessor_ResultGame::GoToNextStage(const ClearedStage& stage) {
-    const bool hasNext = (stage.FieldType == QXFieldType::Normal || stage.FieldType == QXFieldType::Hard) &&
-                         IsPossibleNextStage(stage);
-    if (!hasNext) {
+    // Daily stages never have a next one.
+    if (!IsPossibleNextStage(stage)) {
         GoToField();
         return;
     }

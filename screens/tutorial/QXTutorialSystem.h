@@ -41,7 +41,6 @@ public:
     const QXTutorialSequenceData* CurrentSequence() const { return m_CurrentSequence; }
     int CurrentIndex() const { return m_CurrentIndex; }
     bool IsCurrentSequenceShown() const { return m_IsSequenceShown; }
-    bool IsPaused() const { return m_IsPaused; }
 
     bool HasStartCondition(QXTutorialStartConditionType type, uint32_t value1, uint32_t value2,
                            uint32_t value3, uint32_t value4) const;

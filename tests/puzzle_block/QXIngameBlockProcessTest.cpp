@@ -3,6 +3,7 @@
 #include "puzzle/match/QXBlockMatchingFinder.h"
 #include "puzzle/match/QXInGameUtil.h"
 #include "puzzle/save/QXIngameInfoData.h"
+#include "tests/puzzle_command/RecordingRenderProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,11 @@ protected:
             m_Board.GetBlockById(i)->m_Kind = QXBlockKindType::T_003;
         }
         m_Finder.Initialize(&m_Board);
-        m_Blocks.Initialize(&m_Board, &m_Info, nullptr, &m_Finder);
+        m_Render.Initialize(&m_Board, nullptr, nullptr, nullptr, nullptr, nullptr, &m_Info, nullptr, nullptr,
+                            nullptr, false);
+        m_Blocks.Initialize(&m_Board, &m_Info, &m_Render, &m_Finder);
     }
+    void TearDown() override { m_Render.Release(); }
 
     void PutOnBoard(int id, int x) {
         QXInGameUtil::PutTileInCell(m_Board.GetBoardCell(x, 0), m_Board.GetBlockById(id), m_Board);
@@ -49,6 +53,7 @@ protected:
     QX3MBoard m_Board;
     QXIngameInfoData m_Info;
     QXBlockMatchingFinder m_Finder;
+    RecordingRenderProcess m_Render;
     QXIngameBlockProcess m_Blocks;
 };
 
@@ -63,6 +68,8 @@ TEST_F(BlockProcessTest, SwipeOntoAnOccupiedBoardCellExchangesTheTwoTiles) {
     EXPECT_EQ(m_Board.GetBlockById(0)->m_Cell, (QXCoordinate{1, 0}));
     EXPECT_EQ(m_Board.GetBlockById(1)->m_Cell, (QXCoordinate{0, 0}));
     EXPECT_EQ(m_Board.GetBlockById(1)->m_Region, QXCellRegionType::Board);
+    EXPECT_EQ(m_Render.m_Pushed, (std::vector<std::string>{"swipe 0 1"}));
+    EXPECT_TRUE(m_Render.IsBusy()) << "the move is being shown";
 }
 
 TEST_F(BlockProcessTest, SwipeFromTheSpaceOntoTheBoardSendsTheDisplacedTileToTheScatterCell) {
@@ -75,6 +82,7 @@ TEST_F(BlockProcessTest, SwipeFromTheSpaceOntoTheBoardSendsTheDisplacedTileToThe
     EXPECT_EQ(m_Board.GetBlockById(0)->m_Region, QXCellRegionType::Space);
     EXPECT_EQ(m_Board.GetBlockById(0)->m_Cell, (QXCoordinate{2, 2}));
     EXPECT_EQ(SpaceMap(), "......\n......\n..00..\n..00..\n......\n......\n");
+    EXPECT_EQ(m_Render.m_Pushed, (std::vector<std::string>{"swipe 1 0"}));
 }
 
 TEST_F(BlockProcessTest, RefusedSwipesChangeNothing) {
@@ -107,6 +115,8 @@ TEST_F(BlockProcessTest, RefusedSwipesChangeNothing) {
     m_Board.GetBoardCell(0, 0)->m_UsableType = QXCellUsableType::Unusable;
     EXPECT_FALSE(m_Blocks.SwipeBlock(QXCellRegionType::Board, 0, 0, QXCellRegionType::Board, 1, 0));
     EXPECT_EQ(m_Board.GetBoardCell(0, 0)->m_BlockId, 0);
+    EXPECT_TRUE(m_Render.m_Pushed.empty());
+    EXPECT_FALSE(m_Render.IsBusy());
 }
 
 TEST_F(BlockProcessTest, ASpaceTileMayMoveOntoPartOfItsOwnFootprint) {
@@ -116,6 +126,7 @@ TEST_F(BlockProcessTest, ASpaceTileMayMoveOntoPartOfItsOwnFootprint) {
 
     EXPECT_EQ(SpaceMap(), "......\n..00..\n..00..\n......\n......\n......\n");
     EXPECT_EQ(m_Board.GetBlockById(0)->m_Cell, (QXCoordinate{2, 1}));
+    EXPECT_EQ(m_Render.m_Pushed, (std::vector<std::string>{"swipe 0 -"}));
 }
 
 TEST_F(BlockProcessTest, ATilePickedUpByAnyCellOfItsFootprintLeavesNoCellBehind) {
@@ -141,6 +152,8 @@ TEST_F(BlockProcessTest, RotationTurnsTheTileAndRefusesAnUnknownTile) {
 
     EXPECT_FALSE(m_Blocks.RotateBlock(-1, QXBlockRotateDirType::CW));
     EXPECT_FALSE(m_Blocks.RotateBlock(2, QXBlockRotateDirType::CW));
+    EXPECT_EQ(m_Render.m_Pushed,
+              (std::vector<std::string>{"rotate 1 r1", "rotate 1 r0", "rotate 1 r3", "rotate 1 r3"}));
 }
 
 TEST_F(BlockProcessTest, TheSolvedTestIsTheMatchingFinders) {

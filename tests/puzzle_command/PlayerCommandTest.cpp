@@ -1,4 +1,4 @@
-#include "tests/puzzle_command/StageFixture.h"
+#include "tests/puzzle_command/PresentedStageFixture.h"
 
 #include "screens/tutorial/data/QXTutorialData.h"
 #include "screens/tutorial/data/QXTutorialStartConditionData.h"
@@ -319,6 +319,27 @@ TEST_F(PlayerCommandTest, NothingIsAcceptedOnceTheStageIsWon) {
     EXPECT_FALSE(m_Board.GetBoardCell(1, 0)->m_IsHint);
 }
 
+TEST_F(PlayerCommandTest, EveryAcceptedMoveAndUndoIsSavedWithTheHistory) {
+    auto& saved = QXIngameLocalData::GetLocalData<QXIngameLocalData::LocalData_StageInfo>(
+                      QXIngameLocalData::LocalDataType::NormalStageInfo)
+                      ->GetData()
+                      .SaveStageData;
+    EnterIdle();
+    SwipeToBoard(1, 1);
+    Settle();
+    Rotate(2);
+    Settle();
+    EXPECT_EQ(saved.SaveCommandDataList.size(), 2u);
+    EXPECT_EQ(saved.TotalMoveCount, 1);
+    EXPECT_EQ(saved.TotalRotateCount, 1);
+
+    QueueUndo();
+    Settle();
+    ASSERT_EQ(saved.SaveCommandDataList.size(), 1u);
+    EXPECT_EQ(saved.SaveCommandDataList[0].CommandType, static_cast<int>(QXExecuteCommandType::Swipe));
+    EXPECT_EQ(saved.TotalRotateCount, 0);
+}
+
 class HintTest : public PlayerCommandTest {
 protected:
     void SetUp() override {
@@ -378,6 +399,41 @@ TEST_F(HintTest, ARefusedHintChangesNothing) {
     EXPECT_FALSE(m_Board.GetBoardCell(1, 0)->m_IsHint);
     EXPECT_EQ(m_Info.GetUseHintCount(), 0);
     EXPECT_FALSE(m_Process->GetCurrentProcessor()->IsDone());
+}
+
+} // namespace
+
+namespace {
+
+class PresentedCommandTest : public PresentedStageTest {};
+
+TEST_F(PresentedCommandTest, WhileAMoveIsShownEveryFurtherCommandIsRefused) {
+    m_Db.Account().m_UserID = "guest12345";
+    m_Db.Account().m_HintCount = 3;
+    EnterIdle();
+    SwipeToBoard(1, 1);
+    ASSERT_TRUE(m_Render.IsBusy());
+    const std::string shown = Layout();
+
+    SwipeToBoard(2, 2);
+    m_Input.RotateBlock(2);
+    QueueUndo();
+    QueueHint();
+    m_Queue.Update();
+
+    EXPECT_EQ(Layout(), shown);
+    EXPECT_EQ(m_History.GetCommandCount(), 1);
+    EXPECT_EQ(m_Db.Account().m_HintCount, 3);
+    EXPECT_FALSE(m_Board.GetBoardCell(2, 0)->m_IsHint);
+}
+
+TEST_F(PresentedCommandTest, AnAcceptedHintRefreshesTheHudsHintButton) {
+    m_Db.Account().m_UserID = "guest12345";
+    m_Db.Account().m_HintCount = 3;
+    EnterIdle();
+    QueueHint();
+    Frame();
+    EXPECT_EQ(m_Hud->m_HintUpdates, 1);
 }
 
 } // namespace

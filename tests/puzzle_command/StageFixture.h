@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+class QXUIIngameMain;
+
 // A 3 x 1 stage with a road across it: tile 0 (road to the right) lies on its
 // cell, tile 1 (road through) and tile 2 (road from the left, turned a
 // quarter) wait in a 6 x 3 scatter grid of single-cell tiles. Swiping 1 and 2
@@ -105,6 +107,7 @@ public:
         references.m_TutorialSystem = &m_Tutorial;
         references.m_CommandInfo = &m_History;
         references.m_SettingData = &m_Setting;
+        references.m_IngameMain = m_IngameMainForProcessors;
         QXIngameProcessorFactory factory;
         factory.Initialize(references);
         m_Process->Initialize(factory, &m_Setting, nullptr, &m_Info, &m_Board, &m_Blocks, &m_History,
@@ -116,12 +119,13 @@ public:
 
     // One frame in the in-game system's order: queued commands, then the process.
     void Frame() {
-        eng::Time::Advance(0.1);
+        AdvanceTime();
         m_Queue.Update();
         m_Process->Update();
         m_Process->OnUpdate();
         AfterProcess();
     }
+    virtual void AdvanceTime() { eng::Time::Advance(0.1); }
     virtual void AfterProcess() {}
     // Into InputIdle the way the game gets there: through a save and a judgement.
     void EnterIdle() {
@@ -180,4 +184,5 @@ public:
     std::unique_ptr<QXInGameProcessSingle> m_Process;
     QXInputCommandProcess m_Queue;
     QXPlayerInputController m_Input;
+    QXUIIngameMain* m_IngameMainForProcessors = nullptr;
 };

@@ -5,12 +5,15 @@
 #include "puzzle/process/QXIngameProcessorArgs_InputIdle.h"
 #include "puzzle/process/QXIngameProcessorFactory.h"
 #include "puzzle/process/QXIngameProcessor_InputIdle.h"
+#include "puzzle/render/data/QXIngameRenderProcessorData.h"
+#include "puzzle/render/process/QXIngameRenderProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -257,6 +260,31 @@ TEST_F(ProcessStateMachineTest, ReleasingTheProcessorsReleasesEachAndForgetsTheC
     EXPECT_FALSE(m_Process.HasProcessor());
     EXPECT_EQ(m_Process.GetProcessor(Type::InputIdle), nullptr);
     m_Process.Update();
+}
+
+TEST_F(ProcessStateMachineTest, WhilePresentationRunsTheProcessorIsUpdatedButNotStepped) {
+    QXIngameRenderProcess render;
+    render.Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, false);
+    m_Process.SetReferences(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &render, nullptr, nullptr,
+                            nullptr);
+    m_Process.ChangeProcessor(Type::InputIdle, nullptr);
+    // A record that waits 0.25 s before it is shown keeps presentation busy.
+    auto waiting = render.GetRenderData(QXIngameRenderProcessorType::PlaySound);
+    waiting->SetDelay(0.25f);
+    ASSERT_TRUE(render.PushRenderData(std::move(waiting)));
+
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back(Frame());
+        render.Update();
+    }
+
+    // Shown in the third frame, ended in the fourth; the fifth steps.
+    EXPECT_EQ(frames, (std::vector<std::string>{"Idle:update ", "Idle:update ", "Idle:update ",
+                                                "Idle:update ", "Idle:update Idle:step "}));
+    EXPECT_FLOAT_EQ(Processor(Type::InputIdle)->GetElapsedTime(), 0.5f) << "the elapsed time kept growing";
+    render.Release();
 }
 
 TEST(ProcessorFactoryTest, MakesTheFourKindsWithTheirTypesAndNothingElse) {
