@@ -7,6 +7,11 @@ std::function<void()>& TheHideBannerAction() {
     return action;
 }
 
+QXAdsLogic::InterstitialAction& TheInterstitialAction() {
+    static QXAdsLogic::InterstitialAction action;
+    return action;
+}
+
 } // namespace
 
 void QXAdsLogic::HideBanner() {
@@ -17,4 +22,18 @@ void QXAdsLogic::HideBanner() {
 
 void QXAdsLogic::SetHideBannerAction(std::function<void()> action) {
     TheHideBannerAction() = std::move(action);
+}
+
+void QXAdsLogic::ShowInterstitialAfterStage(QXIntersAdsType type, std::function<void()> done) {
+    if (TheInterstitialAction()) {
+        TheInterstitialAction()(type, std::move(done));
+        return;
+    }
+    if (done) {
+        done();
+    }
+}
+
+void QXAdsLogic::SetInterstitialAction(InterstitialAction action) {
+    TheInterstitialAction() = std::move(action);
 }

@@ -14,5 +14,8 @@ public:
     QXAICategory() = default;
     explicit QXAICategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
+    // None for an unknown id.
+    QXAIData* GetData(uint32_t uid) const { return Datas.Find(uid); }
+
     QXTag::QXTagMap<uint32_t, QXAIData> Datas;
 };

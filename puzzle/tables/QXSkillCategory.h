@@ -14,5 +14,8 @@ public:
     QXSkillCategory() = default;
     explicit QXSkillCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
+    // None for an unknown id.
+    QXSkillData* GetData(uint32_t uid) const { return Datas.Find(uid); }
+
     QXTag::QXTagMap<uint32_t, QXSkillData> Datas;
 };

@@ -1,0 +1,216 @@
+// The in-game system on the real data set: laying out the largest stage, and
+// one swipe or rotation from the player's command until the stage waits for
+// input again, with presentation running (no views attached), a progress save
+// per move and frames of one sixtieth of a second.
+#include "app/single/SGT.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "ingame_view/hud/QXUIIngameMain.h"
+#include "meta/property/QXGamePropertyData.h"
+#include "platform/system/QXSystemInfo.h"
+#include "puzzle/board/QX3MBoard.h"
+#include "puzzle/command/QXInputCommandProcess.h"
+#include "puzzle/command/QXPlayerInputController.h"
+#include "puzzle/process/QXIngameProcess.h"
+#include "puzzle/process/QXIngameProcessor.h"
+#include "puzzle/render/process/QXIngameRenderProcess.h"
+#include "puzzle/save/QXIngameLocalData.h"
+#include "puzzle/stage/data/QXLayerData.h"
+#include "puzzle/stage/data/QXStageCategory.h"
+#include "puzzle/stage/data/QXStageData.h"
+#include "puzzle/stage/setting/QXIngameDataFactory.h"
+#include "puzzle/system/QXIngameSystem.h"
+#include "screens/field/data/QXFieldCategory.h"
+#include "screens/field/data/QXFieldData.h"
+#include "screens/tutorial/QXTutorialSystem.h"
+#include "tagdata/manager/QXTagManager.h"
+#include "ui/screen/QXSafeRect.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The data set, the tunables and a scratch data folder for the progress saves.
+class IngameBench {
+public:
+    IngameBench() {
+        std::filesystem::create_directories(m_Folder);
+        eng::Paths::SetPersistentDataDir(m_Folder);
+        eng::Prefs::Reload();
+        eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
+        eng::Resources::Reset();
+        QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+        Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0);
+        Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
+        eng::Screen::SetSize(720, 1280);
+        QXSafeRect::BannerOffset = 0;
+        eng::Time::Reset();
+        QXIngameLocalData::Initialize();
+        m_Tutorial.Initialize(nullptr);
+    }
+    ~IngameBench() {
+        m_Tutorial.Release();
+        QXIngameLocalData::Release();
+        Module::SGT<QXGamePropertyData>::Destroy();
+        Module::SGT<QXTag::QXTagManager>::Clear();
+        eng::World::Get().Reset();
+        eng::Resources::Reset();
+        eng::Paths::SetPersistentDataDir({});
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder, ec);
+    }
+
+    static int LargestNormalLevel() {
+        int best = 0;
+        int bestCells = 0;
+        for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
+            const QXStageData* stage =
+                Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
+            if (stage && stage->LayerData && stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
+                bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
+                best = field->Level;
+            }
+        }
+        return best;
+    }
+
+    QXUIIngameMain m_Hud;
+    QXTutorialSystem m_Tutorial;
+
+private:
+    std::filesystem::path m_Folder =
+        std::filesystem::temp_directory_path() / ("vorla-bench-ingame-" + std::to_string(::getpid()));
+};
+
+bool IsWaiting(const QXIngameSystem& system) {
+    const QXIngameProcessor* current = system.GetProcess()->GetCurrentProcessor();
+    return current && current->GetProcessorType() == QXIngameProcessorType::InputIdle && !current->IsDone() &&
+           !system.GetRenderProcess()->IsBusy() && system.GetInputCommandProcess()->GetCommandCount() == 0;
+}
+
+// Frames until the stage waits for the player again; -1 after a minute.
+int Settle(QXIngameSystem& system) {
+    for (int frame = 0; frame < 3600; ++frame) {
+        if (IsWaiting(system)) {
+            return frame;
+        }
+        eng::Time::Advance(1.0 / 60.0);
+        system.Update();
+    }
+    return -1;
+}
+
+void BM_StageSetupLargest(benchmark::State& state) {
+    IngameBench bench;
+    auto setting =
+        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
+    QXIngameSystem system;
+    system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
+    for (auto _ : state) {
+        system.SetupStage(setting.get());
+        benchmark::DoNotOptimize(system.GetBoard()->m_SnapSize);
+    }
+    state.counters["cells"] = setting->StageMapInfo->BorderSizeX * setting->StageMapInfo->BorderSizeY;
+    state.counters["snap size"] = system.GetBoard()->m_SnapSize;
+}
+BENCHMARK(BM_StageSetupLargest)->Unit(benchmark::kMicrosecond);
+
+// A movable tile of the largest stage and the board cell that expects its kind.
+struct Move {
+    int tileId = -1;
+    QXCoordinate space;
+    QXCoordinate board;
+};
+
+Move FirstMove(const QX3MBoard& board) {
+    for (int i = 0; i < board.BoardCellCount(); ++i) {
+        const QX3MCell& cell = *board.GetBoardCellByIndex(i);
+        for (int id = 0; id < board.BlockCount() && !cell.m_IsStatic; ++id) {
+            const QX3MBlock& tile = *board.GetBlockById(id);
+            if (tile.m_Region == QXCellRegionType::Space && tile.m_Kind == cell.m_ExpectedKind) {
+                return {id, tile.m_Cell, cell.m_Coord};
+            }
+        }
+    }
+    return {};
+}
+
+// Each iteration is one command: onto the board, then back to its space cell.
+void BM_SwipeToSettled(benchmark::State& state) {
+    IngameBench bench;
+    auto setting =
+        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
+    QXIngameSystem system;
+    system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
+    system.SetupStage(setting.get());
+    system.StartGame();
+    if (Settle(system) < 0) {
+        state.SkipWithError("the stage does not start");
+        return;
+    }
+    const Move move = FirstMove(*system.GetBoard());
+    long frames = 0;
+    bool onBoard = false;
+    for (auto _ : state) {
+        if (onBoard) {
+            system.GetPlayerInputController()->SwipeBlock(move.tileId, QXCellRegionType::Board, move.board.x,
+                                                          move.board.y, QXCellRegionType::Space, move.space.x,
+                                                          move.space.y);
+        } else {
+            system.GetPlayerInputController()->SwipeBlock(move.tileId, QXCellRegionType::Space, move.space.x,
+                                                          move.space.y, QXCellRegionType::Board, move.board.x,
+                                                          move.board.y);
+        }
+        onBoard = !onBoard;
+        const int settled = Settle(system);
+        if (settled < 0) {
+            state.SkipWithError("a swipe does not settle");
+            return;
+        }
+        frames += settled;
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+// The history, and with it every save, grows by one record per move: a fixed
+// count keeps the runs comparable, about as many moves as a long stage takes.
+BENCHMARK(BM_SwipeToSettled)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_RotateToSettled(benchmark::State& state) {
+    IngameBench bench;
+    auto setting =
+        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
+    QXIngameSystem system;
+    system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
+    system.SetupStage(setting.get());
+    system.StartGame();
+    if (Settle(system) < 0) {
+        state.SkipWithError("the stage does not start");
+        return;
+    }
+    const Move move = FirstMove(*system.GetBoard());
+    long frames = 0;
+    for (auto _ : state) {
+        system.GetPlayerInputController()->RotateBlock(move.tileId);
+        const int settled = Settle(system);
+        if (settled < 0) {
+            state.SkipWithError("a rotation does not settle");
+            return;
+        }
+        frames += settled;
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RotateToSettled)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "platform/iap/QXIAPLogic.h"
+
+void QXIAPLogic::OpenGoldShop() {}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class QXPlayerType { Me = 0, MaxCount = 1 };

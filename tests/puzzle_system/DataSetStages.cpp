@@ -1,0 +1,60 @@
+#include "DataSetStages.h"
+
+#include "app/single/SGT.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/resources/Resources.h"
+#include "meta/property/QXGamePropertyData.h"
+#include "platform/system/QXSystemInfo.h"
+#include "puzzle/stage/data/QXLayerData.h"
+#include "puzzle/stage/data/QXStageCategory.h"
+#include "puzzle/stage/data/QXStageData.h"
+#include "puzzle/stage/setting/QXIngameDataFactory.h"
+#include "screens/field/data/QXFieldCategory.h"
+#include "screens/field/data/QXFieldData.h"
+#include "tagdata/manager/QXTagManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+void DataSetStages::Load() {
+    eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
+    eng::Resources::Reset();
+    QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+    auto* manager = Module::SGT<QXTag::QXTagManager>::Create();
+    ASSERT_NE(manager->LoadTextData(QXTag::TranslateType::ENG, false, 0), nullptr);
+    ASSERT_NE(Module::SGT<QXFieldCategory>::Instance(), nullptr);
+    ASSERT_NE(Module::SGT<QXStageCategory>::Instance(), nullptr);
+    EnsureProperties();
+}
+
+void DataSetStages::EnsureProperties() {
+    if (Module::SGT<QXGamePropertyData>::Instance() == nullptr) {
+        Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
+    }
+}
+
+void DataSetStages::Unload() {
+    Module::SGT<QXGamePropertyData>::Destroy();
+    Module::SGT<QXTag::QXTagManager>::Clear();
+    eng::World::Get().Reset();
+    eng::Resources::Reset();
+}
+
+std::unique_ptr<QXIngameSettingData> DataSetStages::Setting(QXFieldType fieldType, int level) {
+    return QXIngameDataFactory::CreateSettingData(fieldType, level);
+}
+
+int DataSetStages::LargestNormalLevel() {
+    int best = 0;
+    int bestCells = 0;
+    for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
+        const QXStageData* stage = Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
+        if (stage && stage->LayerData && stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
+            bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
+            best = field->Level;
+        }
+    }
+    return best;
+}

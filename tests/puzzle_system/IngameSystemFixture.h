@@ -1,0 +1,201 @@
+#pragma once
+
+#include "DataSetStages.h"
+
+#include "app/messages/MsgType.h"
+#include "app/messages/QXMessageDelivery.h"
+#include "app/messages/QXMessageReceiver.h"
+#include "app/messages/packets/QXMsgEndIngameStage.h"
+#include "app/messages/packets/QXMsgStartStageImmediate.h"
+#include "app/single/SGT.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "ingame_view/hud/QXUIIngameMain.h"
+#include "meta/contents/QXContentsEventSender.h"
+#include "meta/save/QXKey.h"
+#include "meta/save/QXLocalDB.h"
+#include "meta/user/QXAccountData.h"
+#include "meta/user/QXUserDataManager.h"
+#include "puzzle/block/QXIngameBlockProcess.h"
+#include "puzzle/board/QX3MBoard.h"
+#include "puzzle/command/QXExecuteCommandInfo.h"
+#include "puzzle/command/QXInputCommandProcess.h"
+#include "puzzle/command/QXPlayerInputController.h"
+#include "puzzle/match/QXInGameUtil.h"
+#include "puzzle/process/QXIngameProcess.h"
+#include "puzzle/process/QXIngameProcessor.h"
+#include "puzzle/process/QXIngameProcessorType.h"
+#include "puzzle/render/process/QXIngameRenderProcess.h"
+#include "puzzle/save/QXIngameInfoData.h"
+#include "puzzle/save/QXIngameLocalData.h"
+#include "puzzle/system/QXIngameSystem.h"
+#include "screens/tutorial/QXTutorialSystem.h"
+#include "tests/platform_analytics/RecordingAnalytics.h"
+#include "tests/support/TempDataDir.h"
+#include "ui/screen/QXSafeRect.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Keeps the start and end packets the in-game scene would act on.
+class StageMessageRecorder : public QXMessageReceiver {
+public:
+    void OnMessageProc(const QXMessagePacket& packet) override {
+        // The id fixes the packet's class.
+        if (packet.MessageID == QXMessagePack::ToId(QXMessagePack::MsgType::StartStageImmediate)) {
+            m_Starts.push_back(static_cast<const QXMessagePack::QXMsgStartStageImmediate&>(packet));
+        } else if (packet.MessageID == QXMessagePack::ToId(QXMessagePack::MsgType::EndIngameStage)) {
+            m_Ends.push_back(static_cast<const QXMessagePack::QXMsgEndIngameStage&>(packet).endType);
+        }
+    }
+    std::vector<QXMessagePack::QXMsgStartStageImmediate> m_Starts;
+    std::vector<QXMessagePack::QXMsgEndIngameStage::EndType> m_Ends;
+};
+
+// The in-game system as the in-game scene runs it, on the real data set, with
+// a real save store, account, message bus and progress slots, a HUD and a
+// tutorial system without views, and analytics kept in a list. A frame is one
+// sixtieth of a second.
+class IngameSystemTest : public TempDataDirTest {
+protected:
+    using Type = QXIngameProcessorType;
+    using Slot = QXIngameLocalData::LocalData_StageInfo;
+
+    static void SetUpTestSuite() { DataSetStages::Load(); }
+    static void TearDownTestSuite() { DataSetStages::Unload(); }
+
+    void SetUp() override {
+        TempDataDirTest::SetUp();
+        eng::Time::Reset();
+        eng::Screen::SetSize(720, 1280);
+        QXSafeRect::BannerOffset = 0;
+        DataSetStages::EnsureProperties();
+        QXKey::SetLocalFileKey(0);
+        m_Db.Initialize();
+        m_Db.Load();
+        Module::SGT<QXLocalDB>::Set(&m_Db);
+        Module::SGT<QXUserDataManager>::Create()->Initialize();
+        RecordingAnalytics::Install(&m_Calls);
+        Module::SGT<QXMessageDelivery>::Create()->Initialize();
+        m_Messages.RegistReceiver(static_cast<int>(QXMessagePack::MsgType::StartStageImmediate));
+        m_Messages.RegistReceiver(static_cast<int>(QXMessagePack::MsgType::EndIngameStage));
+        QXIngameLocalData::Initialize();
+        m_Tutorial.Initialize(nullptr);
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, NoPresentation()));
+    }
+
+    void TearDown() override {
+        m_System.Release();
+        m_Tutorial.Release();
+        QXIngameLocalData::Release();
+        m_Messages.UnregistReceiver(static_cast<int>(QXMessagePack::MsgType::StartStageImmediate));
+        m_Messages.UnregistReceiver(static_cast<int>(QXMessagePack::MsgType::EndIngameStage));
+        Module::SGT<QXMessageDelivery>::Destroy();
+        QXAnalytics::Release();
+        Module::SGT<QXUserDataManager>::Clear();
+        Module::SGT<QXLocalDB>::Clear();
+        eng::Screen::Reset();
+        eng::Time::Reset();
+        TempDataDirTest::TearDown();
+    }
+
+    // Presentation runs as in the game unless a test asks for none.
+    virtual bool NoPresentation() const { return true; }
+
+    // What the in-game scene's stage load does: the slot of the stage kind, its
+    // record checked against the new setting data and attached when it fits.
+    std::unique_ptr<QXIngameSettingData> EnterStage(QXFieldType type, int level) {
+        auto setting = DataSetStages::Setting(type, level);
+        if (!setting) {
+            return setting;
+        }
+        Slot* slot = QXIngameLocalData::GetLocalData<Slot>(QXInGameUtil::FieldTypeToLocalDataType(type));
+        QXStageSaveData& record = slot->GetData().SaveStageData;
+        if (QXInGameUtil::IsSaveDataValid(*setting, &record)) {
+            if (setting->StageMapInfo->RandomSeed == 0) {
+                setting->StageMapInfo->RandomSeed = record.InitRandomSeed;
+            }
+            setting->StagePlayingData = &record;
+        }
+        return setting;
+    }
+
+    void Start(QXIngameSettingData& setting) {
+        eng::Time::SetTimeScale(1.0);
+        m_System.SetupStage(&setting);
+        m_System.ClearTutorialFocus();
+        m_System.EnableTutorialUpdate();
+        m_System.StartGame();
+    }
+
+    // As the root framework does it, the message bus flushes before the stage.
+    void Frame(double seconds = 1.0 / 60.0) {
+        eng::Time::Advance(seconds);
+        Module::SGT<QXMessageDelivery>::Instance()->Update();
+        m_System.Update();
+    }
+    // The stage waits for the player: input idle and not just finished by a
+    // command, nothing queued, nothing on screen moving.
+    bool IsWaiting() const {
+        const QXIngameProcessor* current = m_System.GetProcess()->GetCurrentProcessor();
+        return current && current->GetProcessorType() == Type::InputIdle && !current->IsDone() &&
+               !m_System.GetRenderProcess()->IsBusy() &&
+               m_System.GetInputCommandProcess()->GetCommandCount() == 0;
+    }
+    // Frames until the stage waits for the player or has ended; false when
+    // that takes longer than a minute of play.
+    bool SettleOrEnd() {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (IsWaiting() || m_System.GetCurrentProcessorType() == Type::None) {
+                return true;
+            }
+            Frame();
+        }
+        return false;
+    }
+
+    QX3MBoard& Board() { return *m_System.GetBoard(); }
+    QXIngameInfoData& Info() { return *m_System.GetInfoData(); }
+    static QXAccountData& Account() {
+        return *Module::SGT<QXUserDataManager>::Instance()->Get<QXAccountData>();
+    }
+    Slot& NormalSlot() {
+        return *QXIngameLocalData::GetLocalData<Slot>(QXIngameLocalData::LocalDataType::NormalStageInfo);
+    }
+    void GiveHints(int count) {
+        m_Db.Account().m_HintCount = count;
+        Account().SetHintCount(count);
+    }
+
+    // Kind, rotation, region, cell, move and rotate counts of every tile.
+    std::vector<std::tuple<int, int, int, int, int, int, int>> Layout() {
+        std::vector<std::tuple<int, int, int, int, int, int, int>> tiles;
+        for (int i = 0; i < Board().BlockCount(); ++i) {
+            const QX3MBlock& t = *Board().GetBlockByIndex(i);
+            tiles.emplace_back(static_cast<int>(t.m_Kind), static_cast<int>(t.m_Rotation),
+                               static_cast<int>(t.m_Region), t.m_Cell.x, t.m_Cell.y, t.m_MoveCount,
+                               t.m_RotateCount);
+        }
+        return tiles;
+    }
+
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const RecordedCall& call : m_Calls) {
+            if (call.m_Call == "LogEvent") {
+                names.push_back(call.m_Name);
+            }
+        }
+        return names;
+    }
+
+    QXLocalDB m_Db;
+    std::vector<RecordedCall> m_Calls;
+    StageMessageRecorder m_Messages;
+    QXUIIngameMain m_Hud;
+    QXTutorialSystem m_Tutorial;
+    QXIngameSystem m_System;
+};
