@@ -8,6 +8,7 @@
 #include "app/messages/packets/QXMsgEndIngameStage.h"
 #include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/single/SGT.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -103,7 +104,7 @@ protected:
     }
 
     // Presentation runs as in the game unless a test asks for none.
-    virtual bool NoPresentation() const { return true; }
+    virtual bool NoPresentation() const { return false; }
 
     // What the in-game scene's stage load does: the slot of the stage kind, its
     // record checked against the new setting data and attached when it fits.
@@ -131,9 +132,10 @@ protected:
         m_System.StartGame();
     }
 
-    // As the root framework does it, the message bus flushes before the stage.
+    // One engine frame (the render processors' tasks run in it), then as the
+    // root framework and the scene do it: the message bus, then the stage.
     void Frame(double seconds = 1.0 / 60.0) {
-        eng::Time::Advance(seconds);
+        eng::Frame::Step(seconds);
         Module::SGT<QXMessageDelivery>::Instance()->Update();
         m_System.Update();
     }

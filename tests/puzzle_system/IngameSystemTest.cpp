@@ -1,5 +1,6 @@
 #include "StagePlayer.h"
 
+#include "ingame_view/effect/QXUIEffectFactory.h"
 #include "meta/user/QXPlayerTutorial.h"
 #include "platform/analytics/QXAnalyticsDefines.h"
 #include "puzzle/actor/QXIngameActorManager.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -215,6 +217,70 @@ TEST_F(IngameSystemStateTest, AStartWithoutSettingDataChangesNothing) {
     m_System.SetupStage(nullptr);
     EXPECT_EQ(Layout(), before);
     EXPECT_EQ(m_System.GetCurrentProcessorType(), Type::InputIdle);
+}
+
+} // namespace
+
+namespace {
+
+// Fireworks that fail the first time they are asked for, with an error or
+// with something that is not one.
+class FailingFireworks : public QXUIEffectFactory {
+public:
+    explicit FailingFireworks(bool asError) : m_AsError(asError) {}
+    bool ShowFireworks(glm::vec2) override {
+        if (++m_Calls == 1) {
+            if (m_AsError) {
+                throw std::runtime_error("no fireworks");
+            }
+            throw 7;
+        }
+        return true;
+    }
+    int m_Calls = 0;
+
+private:
+    bool m_AsError;
+};
+
+class FrameGuardTest : public StagePlayTest {
+protected:
+    void PlayToTheClearWith(FailingFireworks& fireworks) {
+        m_System.Release();
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, &fireworks, false));
+        m_Setting = EnterStage(QXFieldType::Normal, 1);
+        Start(*m_Setting);
+        ASSERT_TRUE(SettleOrEnd());
+        for (const Placement& placement : Plan()) {
+            Place(placement);
+        }
+        ASSERT_TRUE(Ended());
+    }
+    std::unique_ptr<QXIngameSettingData> m_Setting;
+};
+
+TEST_F(FrameGuardTest, AnErrorLosesTheRestOfItsFrameOnly) {
+    FailingFireworks fireworks(true);
+    PlayToTheClearWith(fireworks);
+    for (int frame = 0; frame < 3600 && m_System.GetRenderProcess()->IsBusy(); ++frame) {
+        EXPECT_NO_THROW(Frame());
+    }
+    EXPECT_FALSE(m_System.GetRenderProcess()->IsBusy()) << "the fireworks ran to their end";
+    EXPECT_GT(fireworks.m_Calls, 1) << "frames after the failing one ran as usual";
+}
+
+TEST_F(FrameGuardTest, WhatIsNotAnErrorIsNotCaught) {
+    FailingFireworks fireworks(false);
+    PlayToTheClearWith(fireworks);
+    bool thrown = false;
+    for (int frame = 0; frame < 3600 && fireworks.m_Calls == 0; ++frame) {
+        try {
+            Frame();
+        } catch (int) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
 }
 
 } // namespace
