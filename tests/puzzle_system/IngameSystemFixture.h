@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "ingame_view/effect/QXUIEffectFactory.h"
 #include "ingame_view/hud/QXUIIngameMain.h"
 #include "meta/contents/QXContentsEventSender.h"
 #include "meta/save/QXKey.h"
@@ -56,6 +57,24 @@ public:
     std::vector<QXMessagePack::QXMsgEndIngameStage::EndType> m_Ends;
 };
 
+// A HUD without views that keeps what the stage clear asks of it.
+class RecordingHud : public QXUIIngameMain {
+public:
+    void PlayTileMoveObjectDirect(QXTilePathPropInfo* pathInfo) override { m_WalkerPaths = pathInfo; }
+    void SetActiveMenuButton(bool active) override { m_MenuShown = active; }
+    QXTilePathPropInfo* m_WalkerPaths = nullptr;
+    bool m_MenuShown = true;
+};
+
+class CountingEffects : public QXUIEffectFactory {
+public:
+    bool ShowFireworks(glm::vec2) override {
+        ++m_Fireworks;
+        return true;
+    }
+    int m_Fireworks = 0;
+};
+
 // The in-game system as the in-game scene runs it, on the real data set, with
 // a real save store, account, message bus and progress slots, a HUD and a
 // tutorial system without views, and analytics kept in a list. A frame is one
@@ -85,7 +104,7 @@ protected:
         m_Messages.RegistReceiver(static_cast<int>(QXMessagePack::MsgType::EndIngameStage));
         QXIngameLocalData::Initialize();
         m_Tutorial.Initialize(nullptr);
-        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, NoPresentation()));
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, &m_Effects, NoPresentation()));
     }
 
     void TearDown() override {
@@ -197,7 +216,8 @@ protected:
     QXLocalDB m_Db;
     std::vector<RecordedCall> m_Calls;
     StageMessageRecorder m_Messages;
-    QXUIIngameMain m_Hud;
+    RecordingHud m_Hud;
+    CountingEffects m_Effects;
     QXTutorialSystem m_Tutorial;
     QXIngameSystem m_System;
 };

@@ -271,9 +271,14 @@ TEST_F(FrameGuardTest, AnErrorLosesTheRestOfItsFrameOnly) {
 
 TEST_F(FrameGuardTest, WhatIsNotAnErrorIsNotCaught) {
     FailingFireworks fireworks(false);
-    PlayToTheClearWith(fireworks);
+    // The fireworks may begin in the frame that ends the stage.
     bool thrown = false;
-    for (int frame = 0; frame < 3600 && fireworks.m_Calls == 0; ++frame) {
+    try {
+        PlayToTheClearWith(fireworks);
+    } catch (int) {
+        thrown = true;
+    }
+    for (int frame = 0; frame < 3600 && !thrown; ++frame) {
         try {
             Frame();
         } catch (int) {
@@ -281,6 +286,7 @@ TEST_F(FrameGuardTest, WhatIsNotAnErrorIsNotCaught) {
         }
     }
     EXPECT_TRUE(thrown);
+    EXPECT_EQ(fireworks.m_Calls, 1);
 }
 
 } // namespace
