@@ -117,6 +117,7 @@ protected:
         QXAnalytics::Release();
         Module::SGT<QXUserDataManager>::Clear();
         Module::SGT<QXLocalDB>::Clear();
+        eng::World::Get().Reset();
         eng::Screen::Reset();
         eng::Time::Reset();
         TempDataDirTest::TearDown();

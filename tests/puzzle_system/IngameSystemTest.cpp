@@ -1,11 +1,18 @@
 #include "StagePlayer.h"
 
+#include "engine/core/Object.h"
+#include "ingame_view/block/QXUIBlock.h"
+#include "ingame_view/block/QXUIBlockCache.h"
+#include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/board/QXUICellObject_Board.h"
 #include "ingame_view/effect/QXUIEffectFactory.h"
 #include "meta/user/QXPlayerTutorial.h"
 #include "platform/analytics/QXAnalyticsDefines.h"
 #include "puzzle/actor/QXIngameActorManager.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/command/QXInputCommandData.h"
+#include "puzzle/render/block/QXRenderBlock.h"
+#include "puzzle/render/block/QXRenderBlockManager.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +294,92 @@ TEST_F(FrameGuardTest, WhatIsNotAnErrorIsNotCaught) {
     }
     EXPECT_TRUE(thrown);
     EXPECT_EQ(fireworks.m_Calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+class ParentRecordingTileView : public QXUIBlock {
+public:
+    void SetParent(eng::Transform* parent) override {
+        QXUIBlock::SetParent(parent);
+        m_LastParent = parent;
+    }
+    eng::Transform* m_LastParent = nullptr;
+};
+
+class ParentRecordingCell : public QXUICellObject_Board {
+public:
+    void SetParent(eng::Transform* parent) override { m_LastParent = parent; }
+    eng::Transform* m_LastParent = nullptr;
+};
+
+// A board view with a cell view at (1, 0) only.
+class FocusBoardView : public QXUIBoard {
+public:
+    QXUICellObject_Board* GetBoardCellObject(int x, int y) override {
+        return x == 1 && y == 0 ? &m_Cell : nullptr;
+    }
+    void SetDecoParentAll(eng::Transform* parent) override { m_DecoParent = parent; }
+    void ReturnCellAndDecoParentAll() override {
+        ++m_Returns;
+        m_Cell.m_LastParent = nullptr;
+        m_DecoParent = nullptr;
+    }
+    ParentRecordingCell m_Cell;
+    eng::Transform* m_DecoParent = nullptr;
+    int m_Returns = 0;
+};
+
+class TutorialFocusTest : public StagePlayTest {
+protected:
+    void SetUp() override {
+        QXUIBlockCache::Release();
+        QXUIBlockCache::SetFactory([] { return std::make_unique<ParentRecordingTileView>(); });
+        StagePlayTest::SetUp();
+        m_View.m_FocusBlockParent = &eng::Object::Create("FocusParent")->GetTransform();
+        m_Hud.m_UIBoard = &m_View;
+        m_Setting = EnterStage(QXFieldType::Normal, 2);
+        m_System.SetupStage(m_Setting.get());
+    }
+    void TearDown() override {
+        StagePlayTest::TearDown();
+        QXUIBlockCache::Release();
+        QXUIBlockCache::SetFactory(nullptr);
+    }
+    ParentRecordingTileView* TileView(int id) {
+        QXRenderBlock* renderTile = m_System.GetRenderBlockManager()->GetById(id);
+        return renderTile ? static_cast<ParentRecordingTileView*>(renderTile->GetView()) : nullptr;
+    }
+
+    FocusBoardView m_View;
+    std::unique_ptr<QXIngameSettingData> m_Setting;
+};
+
+TEST_F(TutorialFocusTest, FocusLiftsTheNamedTilesAndCellsAndClearingPutsThemBack) {
+    ParentRecordingTileView* first = TileView(0);
+    ASSERT_NE(first, nullptr);
+    eng::Transform* focus = m_View.m_FocusBlockParent;
+
+    m_System.SetTutorialFocus(true, {{0, 0}}, {{1, 0}}, 2.0f);
+    EXPECT_TRUE(m_System.IsTutorialFocus());
+    EXPECT_TRUE(m_View.GetActiveTutorialFocusBlock());
+    EXPECT_EQ(first->m_LastParent, focus);
+    EXPECT_EQ(m_View.m_Cell.m_LastParent, focus);
+    EXPECT_EQ(m_View.m_DecoParent, focus);
+    EXPECT_TRUE(Board().GetBoardCell(1, 0)->m_IsHint);
+
+    m_System.SetTutorialFocus(true, {}, {{0, 1}}, 2.0f);
+    EXPECT_FALSE(Board().GetBoardCell(0, 1)->m_IsHint) << "already focused: nothing happens";
+
+    m_System.SetTutorialFocus(false, {}, {}, 0.0f);
+    EXPECT_FALSE(m_System.IsTutorialFocus());
+    EXPECT_FALSE(m_View.GetActiveTutorialFocusBlock());
+    EXPECT_NE(first->m_LastParent, focus);
+    EXPECT_EQ(m_View.m_Returns, 1);
+    m_System.ClearTutorialFocus();
+    EXPECT_EQ(m_View.m_Returns, 1) << "nothing to clear";
 }
 
 } // namespace
