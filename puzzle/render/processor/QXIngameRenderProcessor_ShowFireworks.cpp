@@ -19,7 +19,8 @@ void QXIngameRenderProcessor_ShowFireworks::OnUpdate() {
         SetDone();
         return;
     }
-    if (eng::Random::Value() <= m_ShowRate) {
+    // The draw may come out exactly 0, which must not fire at a rate of 0.
+    if (m_ShowRate > 0.0f && eng::Random::Value() <= m_ShowRate) {
         ShowOneFirework();
     }
 }
