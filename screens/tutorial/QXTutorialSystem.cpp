@@ -96,8 +96,9 @@ bool QXTutorialSystem::StartTutorial(const QXTutorialData* tutorial) {
         QXContentsEventSender::StartTutorial(uid, [this, uid](const QXContentsEventData&) {
             DirectUnLock("TutorialStart");
             DirectLock("TutorialClear");
-            QXContentsEventSender::ClearTutorial(uid, [this](const QXContentsEventData&) {
+            QXContentsEventSender::ClearTutorial(uid, [this, uid](const QXContentsEventData&) {
                 DirectUnLock("TutorialClear");
+                MarkComplete(uid);
                 BeginFirstSequence();
             });
         });
@@ -189,14 +190,23 @@ void QXTutorialSystem::FinishTutorial() {
         break;
     case QXTutorialCompleteSendType::Complete:
         DirectLock("TutorialClear");
-        QXContentsEventSender::ClearTutorial(uid, [this](const QXContentsEventData&) {
+        QXContentsEventSender::ClearTutorial(uid, [this, uid](const QXContentsEventData&) {
             DirectUnLock("TutorialClear");
+            MarkComplete(uid);
             ResetTutorial();
         });
         break;
     default:
         ResetTutorial();
         break;
+    }
+}
+
+void QXTutorialSystem::MarkComplete(uint32_t uid) {
+    // Nothing else records a cleared tutorial: left waiting on its condition,
+    // the poll would start it again as soon as it ended.
+    if (QXPlayerTutorial* player = PlayerTutorial()) {
+        player->SetQuestState(uid, QXUserDataDefines::QuestState::Complete);
     }
 }
 

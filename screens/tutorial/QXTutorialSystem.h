@@ -60,6 +60,7 @@ private:
     void EndCurrentSequence();
     void FinishTutorial();
     void ResetTutorial();
+    static void MarkComplete(uint32_t uid);
     bool StartsWithStage() const;
 
     static inline QXTutorialSystem* ms_Instance = nullptr;

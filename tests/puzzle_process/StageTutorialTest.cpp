@@ -133,6 +133,31 @@ TEST_F(StageTutorialTest, ATutorialThatReportsNothingWaitsForItsConditionAgainAf
     EXPECT_TRUE(Player().HasStartCondition(QXTutorialStartConditionType::IngameStageStart, 3003, 0, 0, 0));
 }
 
+TEST_F(StageTutorialTest, AReportedTutorialIsCompleteWhenClearedAndNeverStartsAgain) {
+    struct Case {
+        const char* name;
+        QXTutorialCompleteSendType sendType;
+    };
+    for (const Case& c : {Case{"cleared at its end", QXTutorialCompleteSendType::Complete},
+                          Case{"cleared at its start", QXTutorialCompleteSendType::Immediate}}) {
+        SCOPED_TRACE(c.name);
+        Module::SGT<QXUserDataManager>::Instance()->ResetData();
+        m_Tutorials.Datas[0]->CompleteSendType = c.sendType;
+        Player().CheckStartCondition(QXTutorialStartConditionType::IngameStageStart, 3003, 0, 0, 0);
+        m_Tutorial.Update();
+        m_Tutorial.BeginCurrentSequence();
+        ASSERT_TRUE(m_Tutorial.TryNextSequence(Complete::SwipeBlock));
+        m_Tutorial.BeginCurrentSequence();
+        m_Tutorial.TryNextSequence(Complete::ClickOperator);
+        ASSERT_EQ(m_Tutorial.CurrentData(), nullptr);
+
+        m_Tutorial.Update();
+
+        EXPECT_EQ(m_Tutorial.CurrentData(), nullptr);
+        EXPECT_EQ(Player().GetItem(2)->m_QuestState, QuestState::Complete);
+    }
+}
+
 TEST_F(StageTutorialTest, AStepThatSlowsTheGameRestoresFullSpeedAfterItsDelayInScaledTime) {
     QXTutorialSequenceData& step = *m_Tutorials.Datas[0]->SequenceDataList[0];
     step.TimeScale = 0.5f;
