@@ -3,6 +3,7 @@
 // input again, with presentation running (no views attached), a progress save
 // per move and frames of one sixtieth of a second.
 #include "app/single/SGT.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -103,7 +104,7 @@ int Settle(QXIngameSystem& system) {
         if (IsWaiting(system)) {
             return frame;
         }
-        eng::Time::Advance(1.0 / 60.0);
+        eng::Frame::Step(1.0 / 60.0);
         system.Update();
     }
     return -1;

@@ -76,7 +76,10 @@ void QXIngameStageLayout::SetupTile(QX3MBlock* tile, const QXIngameSettingBlockI
 }
 
 bool QXIngameStageLayout::Scatter(int largestSnapSize, int contentWidth, int contentHeight, int adjustSize) {
-    for (int snapSize = largestSnapSize; snapSize >= ms_MinScatterSnapSize; --snapSize) {
+    // The snap size comes from the stage file; the board takes none larger than
+    // its maximum, and every larger one would be a failed try of its own.
+    for (int snapSize = std::min(largestSnapSize, QX3MBoard::ms_MaxSnapSize);
+         snapSize >= ms_MinScatterSnapSize; --snapSize) {
         if (ScatterTiles(snapSize, contentWidth, contentHeight, adjustSize)) {
             return true;
         }

@@ -8,9 +8,11 @@
 #include "app/messages/packets/QXMsgEndIngameStage.h"
 #include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/single/SGT.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "ingame_view/effect/QXUIEffectFactory.h"
 #include "ingame_view/hud/QXUIIngameMain.h"
 #include "meta/contents/QXContentsEventSender.h"
 #include "meta/save/QXKey.h"
@@ -55,6 +57,24 @@ public:
     std::vector<QXMessagePack::QXMsgEndIngameStage::EndType> m_Ends;
 };
 
+// A HUD without views that keeps what the stage clear asks of it.
+class RecordingHud : public QXUIIngameMain {
+public:
+    void PlayTileMoveObjectDirect(QXTilePathPropInfo* pathInfo) override { m_WalkerPaths = pathInfo; }
+    void SetActiveMenuButton(bool active) override { m_MenuShown = active; }
+    QXTilePathPropInfo* m_WalkerPaths = nullptr;
+    bool m_MenuShown = true;
+};
+
+class CountingEffects : public QXUIEffectFactory {
+public:
+    bool ShowFireworks(glm::vec2) override {
+        ++m_Fireworks;
+        return true;
+    }
+    int m_Fireworks = 0;
+};
+
 // The in-game system as the in-game scene runs it, on the real data set, with
 // a real save store, account, message bus and progress slots, a HUD and a
 // tutorial system without views, and analytics kept in a list. A frame is one
@@ -84,7 +104,7 @@ protected:
         m_Messages.RegistReceiver(static_cast<int>(QXMessagePack::MsgType::EndIngameStage));
         QXIngameLocalData::Initialize();
         m_Tutorial.Initialize(nullptr);
-        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, NoPresentation()));
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, &m_Effects, NoPresentation()));
     }
 
     void TearDown() override {
@@ -97,13 +117,14 @@ protected:
         QXAnalytics::Release();
         Module::SGT<QXUserDataManager>::Clear();
         Module::SGT<QXLocalDB>::Clear();
+        eng::World::Get().Reset();
         eng::Screen::Reset();
         eng::Time::Reset();
         TempDataDirTest::TearDown();
     }
 
     // Presentation runs as in the game unless a test asks for none.
-    virtual bool NoPresentation() const { return true; }
+    virtual bool NoPresentation() const { return false; }
 
     // What the in-game scene's stage load does: the slot of the stage kind, its
     // record checked against the new setting data and attached when it fits.
@@ -131,9 +152,10 @@ protected:
         m_System.StartGame();
     }
 
-    // As the root framework does it, the message bus flushes before the stage.
+    // One engine frame (the render processors' tasks run in it), then as the
+    // root framework and the scene do it: the message bus, then the stage.
     void Frame(double seconds = 1.0 / 60.0) {
-        eng::Time::Advance(seconds);
+        eng::Frame::Step(seconds);
         Module::SGT<QXMessageDelivery>::Instance()->Update();
         m_System.Update();
     }
@@ -195,7 +217,8 @@ protected:
     QXLocalDB m_Db;
     std::vector<RecordedCall> m_Calls;
     StageMessageRecorder m_Messages;
-    QXUIIngameMain m_Hud;
+    RecordingHud m_Hud;
+    CountingEffects m_Effects;
     QXTutorialSystem m_Tutorial;
     QXIngameSystem m_System;
 };

@@ -1,14 +1,23 @@
 #include "StagePlayer.h"
 
+#include "engine/core/Object.h"
+#include "ingame_view/block/QXUIBlock.h"
+#include "ingame_view/block/QXUIBlockCache.h"
+#include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/board/QXUICellObject_Board.h"
+#include "ingame_view/effect/QXUIEffectFactory.h"
 #include "meta/user/QXPlayerTutorial.h"
 #include "platform/analytics/QXAnalyticsDefines.h"
 #include "puzzle/actor/QXIngameActorManager.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/command/QXInputCommandData.h"
+#include "puzzle/render/block/QXRenderBlock.h"
+#include "puzzle/render/block/QXRenderBlockManager.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -215,6 +224,162 @@ TEST_F(IngameSystemStateTest, AStartWithoutSettingDataChangesNothing) {
     m_System.SetupStage(nullptr);
     EXPECT_EQ(Layout(), before);
     EXPECT_EQ(m_System.GetCurrentProcessorType(), Type::InputIdle);
+}
+
+} // namespace
+
+namespace {
+
+// Fireworks that fail the first time they are asked for, with an error or
+// with something that is not one.
+class FailingFireworks : public QXUIEffectFactory {
+public:
+    explicit FailingFireworks(bool asError) : m_AsError(asError) {}
+    bool ShowFireworks(glm::vec2) override {
+        if (++m_Calls == 1) {
+            if (m_AsError) {
+                throw std::runtime_error("no fireworks");
+            }
+            throw 7;
+        }
+        return true;
+    }
+    int m_Calls = 0;
+
+private:
+    bool m_AsError;
+};
+
+class FrameGuardTest : public StagePlayTest {
+protected:
+    void PlayToTheClearWith(FailingFireworks& fireworks) {
+        m_System.Release();
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, &fireworks, false));
+        m_Setting = EnterStage(QXFieldType::Normal, 1);
+        Start(*m_Setting);
+        ASSERT_TRUE(SettleOrEnd());
+        for (const Placement& placement : Plan()) {
+            Place(placement);
+        }
+        ASSERT_TRUE(Ended());
+    }
+    std::unique_ptr<QXIngameSettingData> m_Setting;
+};
+
+TEST_F(FrameGuardTest, AnErrorLosesTheRestOfItsFrameOnly) {
+    FailingFireworks fireworks(true);
+    PlayToTheClearWith(fireworks);
+    for (int frame = 0; frame < 3600 && m_System.GetRenderProcess()->IsBusy(); ++frame) {
+        EXPECT_NO_THROW(Frame());
+    }
+    EXPECT_FALSE(m_System.GetRenderProcess()->IsBusy()) << "the fireworks ran to their end";
+    EXPECT_GT(fireworks.m_Calls, 1) << "frames after the failing one ran as usual";
+}
+
+TEST_F(FrameGuardTest, WhatIsNotAnErrorIsNotCaught) {
+    FailingFireworks fireworks(false);
+    // The fireworks may begin in the frame that ends the stage.
+    bool thrown = false;
+    try {
+        PlayToTheClearWith(fireworks);
+    } catch (int) {
+        thrown = true;
+    }
+    for (int frame = 0; frame < 3600 && !thrown; ++frame) {
+        try {
+            Frame();
+        } catch (int) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(fireworks.m_Calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+class ParentRecordingTileView : public QXUIBlock {
+public:
+    void SetParent(eng::Transform* parent) override {
+        QXUIBlock::SetParent(parent);
+        m_LastParent = parent;
+    }
+    eng::Transform* m_LastParent = nullptr;
+};
+
+class ParentRecordingCell : public QXUICellObject_Board {
+public:
+    void SetParent(eng::Transform* parent) override { m_LastParent = parent; }
+    eng::Transform* m_LastParent = nullptr;
+};
+
+// A board view with a cell view at (1, 0) only.
+class FocusBoardView : public QXUIBoard {
+public:
+    QXUICellObject_Board* GetBoardCellObject(int x, int y) override {
+        return x == 1 && y == 0 ? &m_Cell : nullptr;
+    }
+    void SetDecoParentAll(eng::Transform* parent) override { m_DecoParent = parent; }
+    void ReturnCellAndDecoParentAll() override {
+        ++m_Returns;
+        m_Cell.m_LastParent = nullptr;
+        m_DecoParent = nullptr;
+    }
+    ParentRecordingCell m_Cell;
+    eng::Transform* m_DecoParent = nullptr;
+    int m_Returns = 0;
+};
+
+class TutorialFocusTest : public StagePlayTest {
+protected:
+    void SetUp() override {
+        QXUIBlockCache::Release();
+        QXUIBlockCache::SetFactory([] { return std::make_unique<ParentRecordingTileView>(); });
+        StagePlayTest::SetUp();
+        m_View.m_FocusBlockParent = &eng::Object::Create("FocusParent")->GetTransform();
+        m_Hud.m_UIBoard = &m_View;
+        m_Setting = EnterStage(QXFieldType::Normal, 2);
+        m_System.SetupStage(m_Setting.get());
+    }
+    void TearDown() override {
+        StagePlayTest::TearDown();
+        QXUIBlockCache::Release();
+        QXUIBlockCache::SetFactory(nullptr);
+    }
+    ParentRecordingTileView* TileView(int id) {
+        QXRenderBlock* renderTile = m_System.GetRenderBlockManager()->GetById(id);
+        return renderTile ? static_cast<ParentRecordingTileView*>(renderTile->GetView()) : nullptr;
+    }
+
+    FocusBoardView m_View;
+    std::unique_ptr<QXIngameSettingData> m_Setting;
+};
+
+TEST_F(TutorialFocusTest, FocusLiftsTheNamedTilesAndCellsAndClearingPutsThemBack) {
+    ParentRecordingTileView* first = TileView(0);
+    ASSERT_NE(first, nullptr);
+    eng::Transform* focus = m_View.m_FocusBlockParent;
+
+    m_System.SetTutorialFocus(true, {{0, 0}}, {{1, 0}}, 2.0f);
+    EXPECT_TRUE(m_System.IsTutorialFocus());
+    EXPECT_TRUE(m_View.GetActiveTutorialFocusBlock());
+    EXPECT_EQ(first->m_LastParent, focus);
+    EXPECT_EQ(m_View.m_Cell.m_LastParent, focus);
+    EXPECT_EQ(m_View.m_DecoParent, focus);
+    EXPECT_TRUE(Board().GetBoardCell(1, 0)->m_IsHint);
+
+    m_System.SetTutorialFocus(true, {}, {{0, 1}}, 2.0f);
+    EXPECT_FALSE(Board().GetBoardCell(0, 1)->m_IsHint) << "already focused: nothing happens";
+
+    m_System.SetTutorialFocus(false, {}, {}, 0.0f);
+    EXPECT_FALSE(m_System.IsTutorialFocus());
+    EXPECT_FALSE(m_View.GetActiveTutorialFocusBlock());
+    EXPECT_NE(first->m_LastParent, focus);
+    EXPECT_EQ(m_View.m_Returns, 1);
+    m_System.ClearTutorialFocus();
+    EXPECT_EQ(m_View.m_Returns, 1) << "nothing to clear";
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
         }
         eng::Prefs::Reload();
         QXIngameLocalData::Initialize();
-        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, nullptr, NoPresentation()));
+        ASSERT_TRUE(m_System.Initialize(&m_Hud, &m_Tutorial, nullptr, &m_Effects, NoPresentation()));
     }
 
     // A hint, two tiles on the board (one turned) and one move undone.

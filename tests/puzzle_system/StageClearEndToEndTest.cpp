@@ -4,6 +4,7 @@
 #include "meta/save/QXLocalData_Account.h"
 #include "platform/analytics/QXAnalyticsDefines.h"
 #include "puzzle/match/QXInGameUtil.h"
+#include "puzzle/path/QXTilePathPropInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,17 @@ TEST_P(StageClearTest, PlayedThroughCommandsWithHintAndUndoItEndsWithItsClearEve
     EXPECT_EQ(Param(*result, "TotalMoveCount"), std::to_string(Info().GetTotalMoveCount()));
     EXPECT_EQ(Param(*result, "TotalRotateCount"), std::to_string(Info().GetTotalRotateCount()));
     EXPECT_EQ(Param(*result, "UseHintCount"), "1");
+
+    // The clear presentation: walkers along the finished paths, the menu hidden,
+    // then fireworks until their time is up.
+    ASSERT_NE(m_Hud.m_WalkerPaths, nullptr);
+    EXPECT_GT(m_Hud.m_WalkerPaths->GetPathWidth(), 0);
+    EXPECT_FALSE(m_Hud.m_MenuShown);
+    for (int frame = 0; frame < 3600 && m_System.GetRenderProcess()->IsBusy(); ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(m_System.GetRenderProcess()->IsBusy());
+    EXPECT_GT(m_Effects.m_Fireworks, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

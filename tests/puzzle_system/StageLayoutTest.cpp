@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,13 @@ TEST_F(StageLayoutTest, SnapSizesAreTriedDownwardUntilEveryTileFits) {
     EXPECT_LT(m_Board.m_SnapSize, 40);
     EXPECT_GE(m_Board.m_SnapSize, QXIngameStageLayout::ms_MinScatterSnapSize);
     EXPECT_EQ(m_Board.CountBlocksInRegion(QXCellRegionType::Space), 16);
+}
+
+TEST_F(StageLayoutTest, AnAbsurdSnapSizeFromAStageFileStartsFromTheLargestTheBoardTakes) {
+    Setup(2, 1, 2, 3, {Entry(0, 0, QXBlockKindType::T_001), Entry(1, 0, QXBlockKindType::T_002)}, 3);
+    ASSERT_TRUE(m_Layout.Scatter(std::numeric_limits<int>::max(), 720, 1280, 0));
+    EXPECT_LE(m_Board.m_SnapSize, QX3MBoard::ms_MaxSnapSize);
+    EXPECT_EQ(m_Board.CountBlocksInRegion(QXCellRegionType::Space), 2);
 }
 
 TEST_F(StageLayoutTest, TilesThatFindNoCellStayOutsideEveryCell) {
