@@ -21,14 +21,21 @@ void QXInputCommandProcess::Update() {
     if (m_IsRunning) {
         return;
     }
+    // A command that throws loses the rest of this run, as the frame it runs in does, but the
+    // queue must still take commands in the next frame.
+    struct RunScope {
+        QXInputCommandProcess& queue;
+        ~RunScope() {
+            queue.m_CommandList.clear();
+            queue.m_IsRunning = false;
+        }
+    } scope{*this};
     m_IsRunning = true;
     for (std::size_t i = 0; i < m_CommandList.size(); ++i) {
         // Copied: a command added during execution may move the list.
         const QXInputCommandData command = m_CommandList[i];
         ExecuteCommand(command);
     }
-    m_CommandList.clear();
-    m_IsRunning = false;
 }
 
 void QXInputCommandProcess::ExecuteCommand(const QXInputCommandData& command) {

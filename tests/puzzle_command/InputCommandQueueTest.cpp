@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -41,6 +42,20 @@ TEST(InputCommandQueueTest, CommandsAddedWhileTheQueueRunsAreExecutedInTheSameRu
     EXPECT_EQ(queue.GetCommandCount(), 0);
     queue.Update();
     EXPECT_EQ(queue.m_Log, "2:0 0:4 ");
+}
+
+TEST(InputCommandQueueTest, ACommandThatThrowsLosesItsRunButTheQueueKeepsWorking) {
+    LoggingQueue queue;
+    queue.AddCommand(QXInputCommandData::Create(QXInputCommandType::Hint, 0, 0, 0, 0, 0, 0, 0));
+    queue.AddCommand(QXInputCommandData::Create(QXInputCommandType::RotateBlock, 7, 0, 0, 0, 0, 0, 0));
+    queue.m_React = [] { throw std::runtime_error("view failed"); };
+
+    EXPECT_THROW(queue.Update(), std::runtime_error);
+    EXPECT_EQ(queue.GetCommandCount(), 0) << "the failed run is not replayed";
+
+    queue.AddCommand(QXInputCommandData::Create(QXInputCommandType::RotateBlock, 5, 0, 0, 0, 0, 0, 0));
+    queue.Update();
+    EXPECT_EQ(queue.m_Log, "3:0 1:5 ");
 }
 
 TEST(InputCommandQueueTest, TheControllerRunsTheQueueAtOnceAndThenNothingIsLeft) {
