@@ -203,6 +203,22 @@ void FieldReader::List(std::string_view name, const ListAccess& access) {
     }
 }
 
+void FieldReader::Record(std::string_view name, const RecordAccess& access) {
+    const nlohmann::json* v = Find(name);
+    if (v == nullptr) {
+        return;
+    }
+    if (!v->is_object()) {
+        return Fail(name, "expected an object");
+    }
+    FieldReader nested(*v, PointerOf(name), m_Holder, m_Refs);
+    access.visit(access.record, nested);
+    nested.CheckAllUsed({});
+    if (nested.Failed()) {
+        m_Error = nested.Error();
+    }
+}
+
 void FieldReader::CheckAllUsed(const std::vector<std::string_view>& reserved) {
     if (Failed() || !m_Values.is_object()) {
         return;

@@ -38,6 +38,7 @@ protected:
     void Enum(std::string_view name, int& value, int count) override;
     void RefField(std::string_view name, const RefAccess& access) override;
     void List(std::string_view name, const ListAccess& access) override;
+    void Record(std::string_view name, const RecordAccess& access) override;
 
 private:
     // The value for a field, or null when absent or after an error.

@@ -31,4 +31,10 @@ void FieldWriter::List(std::string_view name, const ListAccess& access) {
     Put(name, std::move(items));
 }
 
+void FieldWriter::Record(std::string_view name, const RecordAccess& access) {
+    FieldWriter nested(m_Refs);
+    access.visit(access.record, nested);
+    Put(name, nested.m_Out);
+}
+
 } // namespace eng

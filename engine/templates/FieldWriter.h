@@ -37,6 +37,7 @@ protected:
     void Enum(std::string_view name, int& value, int /*count*/) override { Put(name, value); }
     void RefField(std::string_view name, const RefAccess& access) override;
     void List(std::string_view name, const ListAccess& access) override;
+    void Record(std::string_view name, const RecordAccess& access) override;
 
 private:
     void Put(std::string_view name, nlohmann::json value);

@@ -51,6 +51,15 @@ public:
         List(name, ListAccess{&list, &ListSize<T>, &ListResize<T>, &ListVisit<T>});
     }
 
+    // A plain record that names its own fields, such as a row of a table; stored as a nested
+    // object in templates.
+    template <typename T>
+    requires(!std::is_base_of_v<Component, T> &&
+             requires(T & record, Fields& fields) { record.Describe(fields); }) void
+    operator()(std::string_view name, T& record) {
+        Record(name, RecordAccess{&record, &RecordVisit<T>});
+    }
+
     // A method that animation events and bound handlers may call by name.
     virtual void Method(std::string_view /*name*/, const std::function<void()>& /*call*/) {}
 
@@ -67,11 +76,17 @@ public:
         // Visits one element under an empty name.
         void (*visit)(void* list, std::size_t index, Fields& fields);
     };
+    struct RecordAccess {
+        void* record;
+        // Names the record's own fields to the given visitor.
+        void (*visit)(void* record, Fields& fields);
+    };
 
 protected:
     virtual void Enum(std::string_view name, int& value, int count) = 0;
     virtual void RefField(std::string_view name, const RefAccess& access) = 0;
     virtual void List(std::string_view name, const ListAccess& access) = 0;
+    virtual void Record(std::string_view name, const RecordAccess& access) = 0;
 
 private:
     template <typename E> static constexpr int EnumCount() {
@@ -107,6 +122,9 @@ private:
     }
     template <typename T> static void ListResize(void* list, std::size_t size) {
         static_cast<std::vector<T>*>(list)->resize(size);
+    }
+    template <typename T> static void RecordVisit(void* record, Fields& fields) {
+        static_cast<T*>(record)->Describe(fields);
     }
     template <typename T> static void ListVisit(void* list, std::size_t index, Fields& fields) {
         fields(std::string_view(), (*static_cast<std::vector<T>*>(list))[index]);

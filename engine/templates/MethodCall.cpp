@@ -37,6 +37,7 @@ protected:
     void Enum(std::string_view, int&, int) override {}
     void RefField(std::string_view, const RefAccess&) override {}
     void List(std::string_view, const ListAccess&) override {}
+    void Record(std::string_view, const RecordAccess&) override {}
 
 private:
     std::string_view m_Name;

@@ -13,6 +13,8 @@ public:
     struct SnapSizeInfo {
         int BoardWidth = 0;
         int SnapSize = 0;
+
+        void Describe(eng::Fields& fields);
     };
 
     void Describe(eng::Fields& fields) override;

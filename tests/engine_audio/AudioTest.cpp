@@ -215,6 +215,7 @@ TEST_F(AudioTest, SourcesFromTemplatesLoadTheirClipAndMayPlayOnAwake) {
         void Enum(std::string_view, int&, int) override {}
         void RefField(std::string_view, const RefAccess&) override {}
         void List(std::string_view, const ListAccess&) override {}
+        void Record(std::string_view, const RecordAccess&) override {}
     } fields;
     source->Describe(fields);
     eng::World::Get().EndBuild();

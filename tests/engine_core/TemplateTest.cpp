@@ -15,6 +15,17 @@ using eng::Ref;
 
 enum class SpinMode { Slow = 0, Fast = 1, MaxCount = 2 };
 
+// A table row that names its own fields.
+struct Gear {
+    int m_Teeth = 0;
+    float m_Ratio = 1.0f;
+    void Describe(eng::Fields& f) {
+        f("m_Teeth", m_Teeth);
+        f("m_Ratio", m_Ratio);
+    }
+    bool operator==(const Gear&) const = default;
+};
+
 class Spinner : public eng::Component {
 public:
     void Describe(eng::Fields& f) override {
@@ -28,6 +39,8 @@ public:
         f("m_Partner", m_Partner);
         f("m_Steps", m_Steps);
         f("m_Links", m_Links);
+        f("m_Gear", m_Gear);
+        f("m_Gears", m_Gears);
     }
     void Awake() override { m_PartnerAtAwake = static_cast<bool>(m_Partner); }
 
@@ -41,6 +54,8 @@ public:
     Ref<Spinner> m_Partner;
     std::vector<int> m_Steps;
     std::vector<Ref<Object>> m_Links;
+    Gear m_Gear;
+    std::vector<Gear> m_Gears;
     bool m_PartnerAtAwake = false;
 };
 VORLA_COMPONENT(Spinner);
@@ -61,7 +76,8 @@ constexpr const char* kBoard = R"({
     {"type": "Spinner", "m_Speed": 2.5, "m_Count": 7, "m_Label": "root", "m_Offset": [1, 0, -1],
      "m_Tint": [1, 0.5, 0, 1], "m_Mode": 1, "m_Target": {"ref": "Cells/B"},
      "m_Partner": {"ref": "Cells/A"}, "m_Steps": [3, 1, 2],
-     "m_Links": [{"ref": "Cells/B"}, null, {"ref": "."}]}
+     "m_Links": [{"ref": "Cells/B"}, null, {"ref": "."}],
+     "m_Gear": {"m_Teeth": 12}, "m_Gears": [{"m_Teeth": 3, "m_Ratio": 0.5}, {}]}
   ],
   "children": [
     {"name": "Cells", "children": [
@@ -106,6 +122,8 @@ TEST_F(WorldTest, NestedTemplateWithReferencesInstantiates) {
     EXPECT_EQ(root->m_Links[0].Get(), b);
     EXPECT_FALSE(root->m_Links[1]);
     EXPECT_EQ(root->m_Links[2].Get(), board);
+    EXPECT_EQ(root->m_Gear, (Gear{12, 1.0f}));
+    EXPECT_EQ(root->m_Gears, (std::vector<Gear>{{3, 0.5f}, {0, 1.0f}}));
     // Awake runs once the whole tree and its references are in place.
     EXPECT_TRUE(root->m_PartnerAtAwake);
 
@@ -153,6 +171,12 @@ const BadTemplate kBad[] = {
      "/components/0/m_Offset: expected an array of 3 numbers"},
     {"BadListElement", R"({"components": [{"type": "Spinner", "m_Steps": [1, "x"]}]})",
      "/components/0/m_Steps/1: expected an integer"},
+    {"RecordNotObject", R"({"components": [{"type": "Spinner", "m_Gear": 3}]})",
+     "/components/0/m_Gear: expected an object"},
+    {"BadFieldInListedRecord", R"({"components": [{"type": "Spinner", "m_Gears": [{}, {"m_Teeth": "x"}]}]})",
+     "/components/0/m_Gears/1/m_Teeth: expected an integer"},
+    {"UnknownFieldInRecord", R"({"components": [{"type": "Spinner", "m_Gear": {"m_Tooth": 1}}]})",
+     "/components/0/m_Gear/m_Tooth: unknown field"},
     {"RefToMissingPath", R"({"components": [{"type": "Spinner", "m_Target": {"ref": "Gone"}}]})",
      "/components/0/m_Target: no object at the path \"Gone\" in this template"},
     {"RefOutOfTemplate", R"({"components": [{"type": "Spinner", "m_Target": {"ref": ".."}}]})",
@@ -216,6 +240,7 @@ TEST_F(WorldTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
     auto* root = board->GetComponent<Spinner>();
     root->m_Links.push_back(outside);
     root->m_Count = 42;
+    root->m_Gears.push_back({9, 2.0f});
     board->GetTransform().SetLocalRotation(glm::angleAxis(0.3f, glm::normalize(glm::vec3(1, 2, 3))));
 
     Object* copy = eng::Clone(*board);
@@ -223,6 +248,7 @@ TEST_F(WorldTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
     auto* copied = copy->GetComponent<Spinner>();
     Object* copiedB = &copy->GetTransform().Find("Cells/B")->GetObject();
     EXPECT_EQ(copied->m_Count, 42);
+    EXPECT_EQ(copied->m_Gears, root->m_Gears);
     EXPECT_EQ(copied->m_Target.Get(), copiedB);
     EXPECT_EQ(copied->m_Partner.Get(),
               copy->GetTransform().Find("Cells/A")->GetObject().GetComponent<Spinner>());

@@ -36,6 +36,7 @@ protected:
     void Enum(std::string_view, int&, int) override {}
     void RefField(std::string_view, const RefAccess&) override {}
     void List(std::string_view, const ListAccess&) override {}
+    void Record(std::string_view, const RecordAccess&) override {}
 
 private:
     template <typename M, typename V> static void Take(const M& m, std::string_view n, V& v) {
