@@ -145,36 +145,37 @@ Move FirstMove(const QX3MBoard& board) {
     return {};
 }
 
-// Each iteration is one command: onto the board, then back to its space cell.
-void BM_SwipeToSettled(benchmark::State& state) {
+// The largest normal stage, set up and past its start clip.
+struct StartedStage {
+    StartedStage() {
+        system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
+        system.SetupStage(setting.get());
+        system.StartGame();
+        started = Settle(system) >= 0;
+    }
+
     IngameBench bench;
-    auto setting =
+    std::unique_ptr<QXIngameSettingData> setting =
         QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
     QXIngameSystem system;
-    system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
-    system.SetupStage(setting.get());
-    system.StartGame();
-    if (Settle(system) < 0) {
+    bool started = false;
+};
+
+// One command per iteration, timed until the stage waits for the player again.
+template <typename Command> void MeasureCommands(benchmark::State& state, const char* what, Command command) {
+    StartedStage stage;
+    if (!stage.started) {
         state.SkipWithError("the stage does not start");
         return;
     }
-    const Move move = FirstMove(*system.GetBoard());
+    const Move move = FirstMove(*stage.system.GetBoard());
+    QXPlayerInputController& input = *stage.system.GetPlayerInputController();
     long frames = 0;
-    bool onBoard = false;
     for (auto _ : state) {
-        if (onBoard) {
-            system.GetPlayerInputController()->SwipeBlock(move.tileId, QXCellRegionType::Board, move.board.x,
-                                                          move.board.y, QXCellRegionType::Space, move.space.x,
-                                                          move.space.y);
-        } else {
-            system.GetPlayerInputController()->SwipeBlock(move.tileId, QXCellRegionType::Space, move.space.x,
-                                                          move.space.y, QXCellRegionType::Board, move.board.x,
-                                                          move.board.y);
-        }
-        onBoard = !onBoard;
-        const int settled = Settle(system);
+        command(input, move);
+        const int settled = Settle(stage.system);
         if (settled < 0) {
-            state.SkipWithError("a swipe does not settle");
+            state.SkipWithError(what);
             return;
         }
         frames += settled;
@@ -182,35 +183,29 @@ void BM_SwipeToSettled(benchmark::State& state) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
+
+// Each iteration is one command: onto the board, then back to its space cell.
+void BM_SwipeToSettled(benchmark::State& state) {
+    bool onBoard = false;
+    MeasureCommands(state, "a swipe does not settle",
+                    [&onBoard](QXPlayerInputController& input, const Move& move) {
+                        if (onBoard) {
+                            input.SwipeBlock(move.tileId, QXCellRegionType::Board, move.board.x, move.board.y,
+                                             QXCellRegionType::Space, move.space.x, move.space.y);
+                        } else {
+                            input.SwipeBlock(move.tileId, QXCellRegionType::Space, move.space.x, move.space.y,
+                                             QXCellRegionType::Board, move.board.x, move.board.y);
+                        }
+                        onBoard = !onBoard;
+                    });
+}
 // The history, and with it every save, grows by one record per move: a fixed
 // count keeps the runs comparable, about as many moves as a long stage takes.
 BENCHMARK(BM_SwipeToSettled)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void BM_RotateToSettled(benchmark::State& state) {
-    IngameBench bench;
-    auto setting =
-        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
-    QXIngameSystem system;
-    system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
-    system.SetupStage(setting.get());
-    system.StartGame();
-    if (Settle(system) < 0) {
-        state.SkipWithError("the stage does not start");
-        return;
-    }
-    const Move move = FirstMove(*system.GetBoard());
-    long frames = 0;
-    for (auto _ : state) {
-        system.GetPlayerInputController()->RotateBlock(move.tileId);
-        const int settled = Settle(system);
-        if (settled < 0) {
-            state.SkipWithError("a rotation does not settle");
-            return;
-        }
-        frames += settled;
-    }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    MeasureCommands(state, "a rotation does not settle",
+                    [](QXPlayerInputController& input, const Move& move) { input.RotateBlock(move.tileId); });
 }
 BENCHMARK(BM_RotateToSettled)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
