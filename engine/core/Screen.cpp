@@ -6,8 +6,19 @@
 namespace eng {
 
 void Screen::SetSize(int width, int height) {
-    ms_Width = std::max(width, 1);
-    ms_Height = std::max(height, 1);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != ms_Width || height != ms_Height) {
+        ms_ResolutionWidth = 0;
+        ms_ResolutionHeight = 0;
+    }
+    ms_Width = width;
+    ms_Height = height;
+}
+
+void Screen::SetResolution(int width, int height) {
+    ms_ResolutionWidth = std::max(width, 1);
+    ms_ResolutionHeight = std::max(height, 1);
 }
 
 void Screen::SetDpi(float dpi) {
@@ -48,6 +59,8 @@ void Screen::SetSafeAreaInsets(int top, int bottom, int left, int right) {
 void Screen::Reset() {
     ms_Width = 720;
     ms_Height = 1280;
+    ms_ResolutionWidth = 0;
+    ms_ResolutionHeight = 0;
     ms_Dpi = 96.0f;
     ms_SafeAreaMode = SafeAreaMode::Whole;
     ms_SafeArea = Rect{};
