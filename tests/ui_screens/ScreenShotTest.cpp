@@ -1,3 +1,4 @@
+#include "tests/ui_loading/LoadingPictures.h"
 #include "tests/ui_root/UIRootTest.h"
 #include "tests/ui_screens/ScreenRender.h"
 
@@ -58,6 +59,7 @@ void ExpectCovered(const eng::Image& image, const std::string& shot) {
 class ScreenShotTest : public UIRootTest {
 protected:
     void TearDown() override {
+        LoadingPictures::Clear();
         QXSafeRect::SetBannerHeight(0.0f);
         QXUITitle::FreeInstance();
         UIRootTest::TearDown();
@@ -181,6 +183,9 @@ TEST_F(ScreenShotTest, ALoweredResolutionIsStretchedOverTheWholeScreen) {
 TEST_F(ScreenShotTest, EveryLoadingModeDraws) {
     ScreenRender render(720, 1280);
     ASSERT_TRUE(render.Ready());
+    LoadingPictures::Install(
+        {{QXLoadingGroupType::FieldToSingle, {"Prefab/UI/Loading/Stage/LoadingToStage"}},
+         {QXLoadingGroupType::SingleToField, {"Prefab/UI/Loading/Stage/LoadingToField"}}});
     Boot();
 
     const struct {
@@ -195,6 +200,7 @@ TEST_F(ScreenShotTest, EveryLoadingModeDraws) {
     for (const auto& m : modes) {
         SCOPED_TRACE(m.name);
         ShowLoading(m.type);
+        ASSERT_NE(m_Loading->LoadingObject(), nullptr);
         m_Loading->SetLoadingProgress(0.6f);
         Frames();
         ExpectCovered(render.Shoot(m.name), m.name);
