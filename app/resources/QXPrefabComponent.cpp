@@ -5,6 +5,14 @@
 
 #include <string>
 
+eng::Object* QXPrefabComponent::Missing(std::string_view path) {
+    std::string text = "no object template at \"";
+    text += path;
+    text += "\"";
+    eng::Log::Error(text);
+    return nullptr;
+}
+
 void QXPrefabComponent::Discard(eng::Object* clone, std::string_view path, const std::type_info& wanted) {
     std::string text = "the template \"";
     text += path;
