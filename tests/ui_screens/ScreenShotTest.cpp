@@ -9,6 +9,7 @@
 #include "ui/loading/QXCommonBG.h"
 #include "ui/loading/QXUILoading.h"
 #include "ui/loading/QXUITitle.h"
+#include "ui/root/QXUIFadeType.h"
 #include "ui/screen/QXResolutionChanger.h"
 #include "ui/screen/QXSafeRect.h"
 
@@ -158,6 +159,46 @@ TEST_F(ScreenShotTest, EveryScreenShapeFitsTheLoadingScreenAndTheTitle) {
         EXPECT_GT(InkBetweenRows(title, 0, s.height / 2), 50) << "the title shows in the upper half";
         Shutdown();
     }
+}
+
+TEST_F(ScreenShotTest, EachFadeCoversTheScreenInItsColourAndThenShowsItAgain) {
+    ScreenRender render(1080, 2340);
+    ASSERT_TRUE(render.Ready());
+    Boot();
+    HideLoading();
+    Frames();
+    const Rgb screen = At(render.Shoot("fade-none"), 540, 1170);
+    const struct {
+        const char* name;
+        QXUIFadeType type;
+        Rgb cover;
+    } fades[] = {
+        {"fade-home", QXUIFadeType::Home, {31, 69, 84}},
+        {"fade-level-select", QXUIFadeType::LevelSelect, {41, 56, 97}},
+        {"fade-ingame", QXUIFadeType::Ingame, {26, 51, 41}},
+    };
+    for (const auto& f : fades) {
+        SCOPED_TRACE(f.name);
+        bool covered = false;
+        QXUIRoot::FadeIn(static_cast<int>(f.type), [&] { covered = true; });
+        Frames(40);
+        ASSERT_TRUE(covered);
+        std::string shot = f.name;
+        const eng::Image image = render.Shoot(shot);
+        ExpectCovered(image, shot);
+        const Rgb middle = At(image, 540, 1170);
+        EXPECT_NEAR(middle.r, f.cover.r, 3);
+        EXPECT_NEAR(middle.g, f.cover.g, 3);
+        EXPECT_NEAR(middle.b, f.cover.b, 3);
+
+        QXUIRoot::FadeOut(static_cast<int>(f.type));
+        Frames(40);
+        const Rgb after = At(render.Shoot(shot + "-out"), 540, 1170);
+        EXPECT_EQ(after.r, screen.r) << "the fade-out takes the cover away";
+        EXPECT_EQ(after.g, screen.g);
+        EXPECT_EQ(after.b, screen.b);
+    }
+    Shutdown();
 }
 
 TEST_F(ScreenShotTest, ALoweredResolutionIsStretchedOverTheWholeScreen) {
