@@ -4,9 +4,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/gfx/GraphicsMemory.h"
+#include "engine/io/Paths.h"
+#include "meta/prefs/QXPlayerPrefLogic.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/loading/QXCommonBG.h"
+#include "ui/loading/QXUILetterBox.h"
 #include "ui/loading/QXUILoading.h"
 #include "ui/loading/QXUITitle.h"
 #include "ui/root/QXUIFadeType.h"
@@ -199,6 +202,30 @@ TEST_F(ScreenShotTest, EachFadeCoversTheScreenInItsColourAndThenShowsItAgain) {
         EXPECT_EQ(after.b, screen.b);
     }
     Shutdown();
+}
+
+TEST_F(ScreenShotTest, TheLetterboxMarksDeveloperModeOverEveryScreen) {
+    const std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) / "vorla-screens-letterbox";
+    std::filesystem::create_directories(data);
+    const std::filesystem::path oldData = eng::Paths::PersistentDataDir();
+    eng::Paths::SetPersistentDataDir(data);
+    ScreenRender render(1080, 2340);
+    ASSERT_TRUE(render.Ready());
+    Boot();
+    HideLoading();
+    QXUILetterBox* box = QXUILetterBox::Create();
+    ASSERT_NE(box, nullptr);
+    Frames();
+    const int before = InkBetweenRows(render.Shoot("letterbox-plain"), 0, 2340 / 6);
+    QXPlayerPrefLogic::SetDeveloperMode(true);
+    box->UpdateDevelopMode();
+    Frames();
+    EXPECT_GT(InkBetweenRows(render.Shoot("letterbox-developer-mode"), 0, 2340 / 6), before + 50)
+        << "the marker shows at the top";
+    QXPlayerPrefLogic::ClearDeveloperMode();
+    Shutdown();
+    eng::Paths::SetPersistentDataDir(oldData);
 }
 
 TEST_F(ScreenShotTest, ALoweredResolutionIsStretchedOverTheWholeScreen) {
