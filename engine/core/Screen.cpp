@@ -28,19 +28,26 @@ void Screen::SetDpi(float dpi) {
 }
 
 Rect Screen::SafeArea() {
+    Rect area{0.0f, 0.0f, static_cast<float>(ms_Width), static_cast<float>(ms_Height)};
     switch (ms_SafeAreaMode) {
     case SafeAreaMode::Fixed:
-        return ms_SafeArea;
+        area = ms_SafeArea;
+        break;
     case SafeAreaMode::Insets: {
         const auto [top, bottom, left, right] = ms_Insets;
         const int width = std::max(ms_Width - left - right, 0);
         const int height = std::max(ms_Height - top - bottom, 0);
-        return Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+        area = Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
                     static_cast<float>(height)};
+        break;
     }
     default:
-        return Rect{0.0f, 0.0f, static_cast<float>(ms_Width), static_cast<float>(ms_Height)};
+        break;
     }
+    // Set in the drawable's pixels; a lowered render resolution has fewer.
+    const float sx = static_cast<float>(Width()) / static_cast<float>(ms_Width);
+    const float sy = static_cast<float>(Height()) / static_cast<float>(ms_Height);
+    return Rect{area.x * sx, area.y * sy, area.width * sx, area.height * sy};
 }
 
 void Screen::SetSafeArea(const Rect& area) {

@@ -59,6 +59,17 @@ TEST_F(QXResolutionChangerTest, ASmallDeviceDrawsTheDesignSizeStretchedToItsScre
     }
 }
 
+TEST_F(QXResolutionChangerTest, TheSafeAreaShrinksWithTheResolution) {
+    eng::Screen::SetSize(1080, 2340);
+    eng::Screen::SetSafeAreaInsets(90, 0, 0, 0);
+    Changer(1024);
+    Frames(2);
+    const eng::Rect safe = eng::Screen::SafeArea();
+    EXPECT_FLOAT_EQ(safe.width, 720.0f);
+    EXPECT_FLOAT_EQ(safe.height, 1500.0f) << "the 90-pixel notch is 60 render pixels";
+    EXPECT_FLOAT_EQ(safe.y, 0.0f);
+}
+
 TEST_F(QXResolutionChangerTest, ADeviceWithEnoughGraphicsMemoryKeepsItsResolution) {
     eng::Screen::SetSize(1080, 2340);
     QXResolutionChanger* changer = Changer(2048);
