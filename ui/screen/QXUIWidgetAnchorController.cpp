@@ -72,7 +72,6 @@ void QXUIWidgetAnchorController::UpdateAnchor() {
     } else {
         m_Widget->SetAnchorColumn(target);
     }
-    m_Widget->UpdateAnchors();
 }
 
 int QXUIWidgetAnchorController::BottomBannerOffset() const {
