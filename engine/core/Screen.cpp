@@ -6,8 +6,19 @@
 namespace eng {
 
 void Screen::SetSize(int width, int height) {
-    ms_Width = std::max(width, 1);
-    ms_Height = std::max(height, 1);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != ms_Width || height != ms_Height) {
+        ms_ResolutionWidth = 0;
+        ms_ResolutionHeight = 0;
+    }
+    ms_Width = width;
+    ms_Height = height;
+}
+
+void Screen::SetResolution(int width, int height) {
+    ms_ResolutionWidth = std::max(width, 1);
+    ms_ResolutionHeight = std::max(height, 1);
 }
 
 void Screen::SetDpi(float dpi) {
@@ -17,19 +28,26 @@ void Screen::SetDpi(float dpi) {
 }
 
 Rect Screen::SafeArea() {
+    Rect area{0.0f, 0.0f, static_cast<float>(ms_Width), static_cast<float>(ms_Height)};
     switch (ms_SafeAreaMode) {
     case SafeAreaMode::Fixed:
-        return ms_SafeArea;
+        area = ms_SafeArea;
+        break;
     case SafeAreaMode::Insets: {
         const auto [top, bottom, left, right] = ms_Insets;
         const int width = std::max(ms_Width - left - right, 0);
         const int height = std::max(ms_Height - top - bottom, 0);
-        return Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+        area = Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
                     static_cast<float>(height)};
+        break;
     }
     default:
-        return Rect{0.0f, 0.0f, static_cast<float>(ms_Width), static_cast<float>(ms_Height)};
+        break;
     }
+    // Set in the drawable's pixels; a lowered render resolution has fewer.
+    const float sx = static_cast<float>(Width()) / static_cast<float>(ms_Width);
+    const float sy = static_cast<float>(Height()) / static_cast<float>(ms_Height);
+    return Rect{area.x * sx, area.y * sy, area.width * sx, area.height * sy};
 }
 
 void Screen::SetSafeArea(const Rect& area) {
@@ -48,6 +66,8 @@ void Screen::SetSafeAreaInsets(int top, int bottom, int left, int right) {
 void Screen::Reset() {
     ms_Width = 720;
     ms_Height = 1280;
+    ms_ResolutionWidth = 0;
+    ms_ResolutionHeight = 0;
     ms_Dpi = 96.0f;
     ms_SafeAreaMode = SafeAreaMode::Whole;
     ms_SafeArea = Rect{};

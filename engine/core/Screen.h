@@ -18,10 +18,21 @@ enum class ScreenOrientation {
 // lower-left corner with y going up, as touches do.
 class Screen {
 public:
-    static int Width() { return ms_Width; }
-    static int Height() { return ms_Height; }
-    // Sizes below one pixel would make every aspect ratio divide by zero.
+    // The render resolution when one is set, else the drawable's size.
+    static int Width() { return ms_ResolutionWidth > 0 ? ms_ResolutionWidth : ms_Width; }
+    static int Height() { return ms_ResolutionHeight > 0 ? ms_ResolutionHeight : ms_Height; }
+    // The drawable's size, whatever the render resolution. Sizes below one
+    // pixel would make every aspect ratio divide by zero. A changed size drops
+    // the render resolution, which was chosen for the old one.
     static void SetSize(int width, int height);
+    static int NativeWidth() { return ms_Width; }
+    static int NativeHeight() { return ms_Height; }
+
+    // Draws frames at fewer pixels than the drawable has and stretches them
+    // over it, as a device short of graphics memory asks for; touches then
+    // come in render pixels too.
+    static void SetResolution(int width, int height);
+    static bool HasResolution() { return ms_ResolutionWidth > 0; }
 
     static float Dpi() { return ms_Dpi; }
     static void SetDpi(float dpi);
@@ -42,6 +53,8 @@ public:
 private:
     static inline int ms_Width = 720;
     static inline int ms_Height = 1280;
+    static inline int ms_ResolutionWidth = 0;
+    static inline int ms_ResolutionHeight = 0;
     static inline float ms_Dpi = 96.0f;
     enum class SafeAreaMode { Whole = 0, Fixed = 1, Insets = 2, MaxCount = 3 };
     static inline SafeAreaMode ms_SafeAreaMode = SafeAreaMode::Whole;

@@ -20,6 +20,10 @@ public:
     // Returns to the window's framebuffer with the viewport it had before Bind.
     void Unbind();
 
+    // Stretches what was drawn over (0, 0, width, height) of the bound
+    // framebuffer, smoothing between pixels.
+    void StretchTo(int width, int height) const;
+
     const Texture& ColorTexture() const { return *m_Texture; }
     int Width() const { return m_Texture->Width(); }
     int Height() const { return m_Texture->Height(); }

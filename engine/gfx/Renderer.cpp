@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/GfxLoaders.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/resources/Resources.h"
 
 #include <epoxy/gl.h>
@@ -116,6 +117,25 @@ void Renderer::Render(int width, int height, float time) {
         drawCalls += m_Batch.DrawCalls();
     }
     m_DrawCalls = drawCalls;
+    glViewport(0, 0, width, height);
+}
+
+void Renderer::Render(int resolutionWidth, int resolutionHeight, int width, int height, float time) {
+    if (resolutionWidth == width && resolutionHeight == height) {
+        Render(width, height, time);
+        return;
+    }
+    if (!m_Scaled || m_Scaled->Width() != resolutionWidth || m_Scaled->Height() != resolutionHeight) {
+        m_Scaled = RenderTarget::Create(resolutionWidth, resolutionHeight);
+    }
+    if (!m_Scaled) {
+        Render(width, height, time);
+        return;
+    }
+    m_Scaled->Bind();
+    Render(resolutionWidth, resolutionHeight, time);
+    m_Scaled->Unbind();
+    m_Scaled->StretchTo(width, height);
     glViewport(0, 0, width, height);
 }
 

@@ -14,6 +14,7 @@
 namespace eng {
 
 class Drawable;
+class RenderTarget;
 
 // Draws a frame: clears, lets every registered drawable submit its quads and
 // flushes the batch. One renderer exists while the program has a window;
@@ -36,6 +37,10 @@ public:
     // layers in its culling mask. Without a camera, world units are pixels with
     // the origin at the screen's centre.
     void Render(int width, int height, float time);
+    // Draws at the render resolution into an offscreen buffer and stretches it
+    // over the window's width x height; a resolution equal to the window's
+    // draws straight into it.
+    void Render(int resolutionWidth, int resolutionHeight, int width, int height, float time);
     // The clear colour of a frame without cameras.
     void SetClearColor(const glm::vec4& color) { m_Clear = color; }
 
@@ -53,6 +58,7 @@ private:
     FontLibrary m_Fonts;
     glm::vec4 m_Clear{0.0f, 0.0f, 0.0f, 1.0f};
     int m_DrawCalls = 0;
+    std::unique_ptr<RenderTarget> m_Scaled;
 };
 
 } // namespace eng

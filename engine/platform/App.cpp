@@ -53,8 +53,9 @@ void App::PollEvents() {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(m_Window->Native(), &windowW, &windowH);
-    const int drawW = m_Window->Width();
-    const int drawH = m_Window->Height();
+    // Touches count in render pixels, which a lowered resolution makes fewer.
+    const int drawW = Screen::Width();
+    const int drawH = Screen::Height();
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             m_Quit = true;
@@ -146,7 +147,10 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     const std::filesystem::path shotDir = options.m_ScreenshotDir.empty() ? "shots" : options.m_ScreenshotDir;
     std::vector<std::string> shots;
     double realTime = 0.0;
-    Frame::SetRenderHook([&] { m_Renderer->Render(m_Window->Width(), m_Window->Height(), float(realTime)); });
+    Frame::SetRenderHook([&] {
+        m_Renderer->Render(Screen::Width(), Screen::Height(), m_Window->Width(), m_Window->Height(),
+                           float(realTime));
+    });
     Uint64 last = SDL_GetPerformanceCounter();
     bool scriptFinished = false;
     while (!m_Quit) {

@@ -1,8 +1,15 @@
 #include "engine/platform/InputScriptPlayer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/platform/Input.h"
 
 namespace eng {
+
+glm::vec2 InputScriptPlayer::ToInput(glm::vec2 p) const {
+    const float sx = float(Screen::Width()) / float(Screen::NativeWidth());
+    const float sy = float(Screen::Height()) / float(Screen::NativeHeight());
+    return {p.x * sx, (float(m_ScreenHeight) - p.y) * sy};
+}
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, int screenHeight)
     : m_Script(std::move(script)), m_ScreenHeight(screenHeight) {}

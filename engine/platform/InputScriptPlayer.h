@@ -22,7 +22,9 @@ public:
     static constexpr int kFinger = 0;
 
 private:
-    glm::vec2 ToInput(glm::vec2 p) const { return {p.x, float(m_ScreenHeight) - p.y}; }
+    // Script points are drawable pixels from the top-left corner; touches are
+    // render pixels from the bottom-left.
+    glm::vec2 ToInput(glm::vec2 p) const;
 
     InputScript m_Script;
     int m_ScreenHeight;

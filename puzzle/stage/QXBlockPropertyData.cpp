@@ -1,24 +1,16 @@
 #include "puzzle/stage/QXBlockPropertyData.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 
 #include <array>
 
 VORLA_COMPONENT(QXBlockPropertyData);
 
 QXBlockPropertyData* QXBlockPropertyData::Create() {
-    eng::Object* object = eng::Instantiate(TemplatePath);
-    if (!object) {
-        return nullptr;
-    }
-    auto* data = object->GetComponent<QXBlockPropertyData>();
-    if (!data) {
-        eng::DestroyNow(object);
-    }
-    return data;
+    return QXPrefabComponent::Instantiate<QXBlockPropertyData>(TemplatePath);
 }
 
 std::string QXBlockPropertyData::GetStateClipName(QXUIBLockAnimationState state) {

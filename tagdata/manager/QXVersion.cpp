@@ -1,10 +1,10 @@
 #include "tagdata/manager/QXVersion.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 
 VORLA_COMPONENT(QXVersion);
 
@@ -13,16 +13,11 @@ QXVersion* QXVersion::GetVersion() {
     if (held) {
         return held.Get();
     }
-    eng::Object* object = eng::Instantiate(TemplatePath);
-    if (!object) {
-        return nullptr;
-    }
-    QXVersion* version = object->GetComponent<QXVersion>();
+    QXVersion* version = QXPrefabComponent::Instantiate<QXVersion>(TemplatePath);
     if (!version) {
-        eng::DestroyNow(object);
         return nullptr;
     }
-    object->SetKeepAcrossScenes(true);
+    version->GetObject().SetKeepAcrossScenes(true);
     held = eng::Ref<QXVersion>(version);
     return version;
 }

@@ -48,4 +48,35 @@ TEST(QXUIUtilsTest, ClockwiseTurnsGoTopRightBottomLeft) {
     EXPECT_EQ(QXUIUtils::RotateDirCW(D::Left), D::Top);
 }
 
+TEST(QXUIUtilsTest, RandomWalkersWalkRoadsAndSwimWater) {
+    const auto index = [](std::string_view name) {
+        for (int i = 0; i < 9; ++i) {
+            if (QXUIUtils::GetWalkerSpriteName(i) == name) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    bool seen[9] = {};
+    for (int draw = 0; draw < 400; ++draw) {
+        const int road = index(QXUIUtils::GetRandomWalkerSpriteName(QXTilePathPropType::Road));
+        const int water = index(QXUIUtils::GetRandomWalkerSpriteName(QXTilePathPropType::Water));
+        ASSERT_GE(road, 0);
+        ASSERT_LE(road, 3);
+        ASSERT_GE(water, 5);
+        ASSERT_LE(water, 8);
+        seen[road] = seen[water] = true;
+    }
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        EXPECT_TRUE(seen[i]) << "walker " << i << " is never drawn";
+    }
+    EXPECT_EQ(QXUIUtils::GetRandomWalkerSpriteName(QXTilePathPropType::None), "Human_Move_NB_0");
+}
+
+TEST(QXUIUtilsTest, OnlyTheLevelSelectionHasAFadeOfItsOwn) {
+    EXPECT_EQ(QXUIUtils::GetFadeType(QXFieldContentsType::LevelSelect), QXUIFadeType::LevelSelect);
+    EXPECT_EQ(QXUIUtils::GetFadeType(QXFieldContentsType::Home), QXUIFadeType::Home);
+    EXPECT_EQ(QXUIUtils::GetFadeType(QXFieldContentsType::MaxCount), QXUIFadeType::Home);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/ui_loading/LoadingPictures.h"
 #include "tests/ui_root/UIRootTest.h"
 
 #include "app/input/QXInputHelper.h"
@@ -8,6 +9,7 @@
 #include "ui/loading/QXUILoading.h"
 #include "ui/loading/QXUILoadingObject.h"
 
+#include <map>
 #include <string>
 
 namespace {
@@ -75,6 +77,27 @@ TEST_F(QXUILoadingTest, AKindWithoutLoadingPicturesLeavesNoLoadingObject) {
     m_Loading->DestroyIntroLoadingObject();
     EXPECT_EQ(m_Loading->LoadingType(), QXLoadingGroupType::FieldToSingle)
         << "only logo and intro kinds are dropped";
+}
+
+TEST_F(QXUILoadingTest, EveryChangeIntoAKindDrawsOneOfItsPicturesAtRandom) {
+    LoadingPictures::Install({{QXLoadingGroupType::FieldToSingle,
+                               {"Prefab/UI/Loading/Stage/LoadingToStage",
+                                "Prefab/UI/Loading/Stage/LoadingToField", QXUILoading::LogoLoadingPath}}});
+    std::map<std::string, int> drawn;
+    for (int change = 0; change < 300; ++change) {
+        m_Loading->SetLoadingType(QXLoadingGroupType::FieldToSingle);
+        ASSERT_NE(m_Loading->LoadingObject(), nullptr);
+        ++drawn[m_Loading->LoadingObject()->GetObject().Name()];
+        // A kind without pictures stores the type and keeps the picture, so
+        // the next change into the kind draws again.
+        m_Loading->SetLoadingType(QXLoadingGroupType::None);
+        Frames();
+    }
+    LoadingPictures::Clear();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const auto& [name, count] : drawn) {
+        EXPECT_GT(count, 60) << name << " is drawn about a third of the time";
+    }
 }
 
 TEST_F(QXUILoadingTest, ThePreLoadingCoverTakesItsFirstPoseAtOnce) {

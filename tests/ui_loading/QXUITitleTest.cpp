@@ -64,4 +64,13 @@ TEST_F(QXUITitleTest, MissingTemplatesGiveNothing) {
     EXPECT_EQ(QXUILetterBox::Create(), nullptr);
 }
 
+TEST_F(QXUITitleTest, ATemplateWithoutTheComponentLeavesNothingBehind) {
+    eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");
+    QXResourceCache::Clear();
+    EXPECT_EQ(QXUITitle::Create(nullptr), nullptr);
+    EXPECT_EQ(QXUILetterBox::Create(), nullptr);
+    EXPECT_EQ(eng::Object::Find("UITitle(Clone)"), nullptr);
+    EXPECT_EQ(eng::Object::Find("UI Letterbox(Clone)"), nullptr);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/helpers/QXUIUtils.h"
 
+#include "engine/util/Random.h"
+
 #include <array>
 
 namespace {
@@ -29,6 +31,17 @@ std::string_view QXUIUtils::GetWalkerSpriteName(int index) {
     return At(kWalkerNames, index);
 }
 
+std::string_view QXUIUtils::GetRandomWalkerSpriteName(QXTilePathPropType type) {
+    switch (type) {
+    case QXTilePathPropType::Road:
+        return GetWalkerSpriteName(eng::Random::Range(0, 4));
+    case QXTilePathPropType::Water:
+        return GetWalkerSpriteName(eng::Random::Range(5, 9));
+    default:
+        return GetWalkerSpriteName(0);
+    }
+}
+
 std::string_view QXUIUtils::GetBalloonSpriteName(int index) {
     return At(kBalloonNames, index);
 }
@@ -44,4 +57,8 @@ QXBlockDirType QXUIUtils::RotateDirCW(QXBlockDirType dir, int turns) {
     const int steps = ((turns % count) + count) % count;
     const int value = ((static_cast<int>(dir) - steps) % count + count) % count;
     return static_cast<QXBlockDirType>(value);
+}
+
+QXUIFadeType QXUIUtils::GetFadeType(QXFieldContentsType type) {
+    return type == QXFieldContentsType::LevelSelect ? QXUIFadeType::LevelSelect : QXUIFadeType::Home;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/scene/args/QXFieldContentsType.h"
 #include "puzzle/board/QXBlockTypes.h"
+#include "puzzle/path/QXTilePathPropType.h"
+#include "ui/root/QXUIFadeType.h"
 
 #include <string_view>
 
@@ -9,6 +12,9 @@ class QXUIUtils {
 public:
     // Walkers on roads are 0..3, swimmers 5..8; "" outside the table.
     static std::string_view GetWalkerSpriteName(int index);
+    // A walker picked at random for a path: walking on roads, swimming in
+    // water; any other path gets the first walker.
+    static std::string_view GetRandomWalkerSpriteName(QXTilePathPropType type);
     // "" outside the table.
     static std::string_view GetBalloonSpriteName(int index);
     // "Block_001".."Block_024" for the tile kinds, "" for anything else.
@@ -16,4 +22,7 @@ public:
     // Quarter turns clockwise: Top, Right, Bottom, Left, Top.
     static QXBlockDirType RotateDirCW(QXBlockDirType dir, int turns);
     static QXBlockDirType RotateDirCW(QXBlockDirType dir) { return RotateDirCW(dir, 1); }
+    // The level selection has a fade of its own; every other field content
+    // shares the home fade.
+    static QXUIFadeType GetFadeType(QXFieldContentsType type);
 };

@@ -1,30 +1,21 @@
 #include "ui/loading/QXCommonBG.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
+#include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenColor.h"
-
-#include <string>
 
 VORLA_COMPONENT(QXCommonBG);
 
 QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
-    eng::Object* clone = eng::Instantiate(TemplatePath);
-    QXCommonBG* bg = clone != nullptr ? clone->GetComponent<QXCommonBG>() : nullptr;
+    QXCommonBG* bg = QXPrefabComponent::Instantiate<QXCommonBG>(TemplatePath);
     if (bg == nullptr) {
-        std::string text = "background: no QXCommonBG in the template \"";
-        text += TemplatePath;
-        text += "\"";
-        eng::Log::Error(text);
-        if (clone != nullptr) {
-            eng::Destroy(clone);
-        }
         return nullptr;
     }
+    eng::Object* clone = &bg->GetObject();
     clone->SetActive(true);
     eng::Transform& t = clone->GetTransform();
     t.SetParent(parent, false);
@@ -34,6 +25,9 @@ QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
     if (parent != nullptr) {
         clone->SetLayer(parent->GetObject().Layer());
     }
+    // Widgets keep the panel they found when enabled; under a new parent
+    // they draw with its panel instead.
+    tk::Widget::RefreshPanels(*clone);
     return bg;
 }
 

@@ -1,17 +1,15 @@
 #include "ui/loading/QXUIIntroLoadingUINew.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/ProgressBar.h"
 
 #include <algorithm>
-#include <string>
 
 VORLA_COMPONENT(QXUIIntroLoadingUINew);
 
@@ -19,20 +17,12 @@ QXUIIntroLoadingUINew* QXUIIntroLoadingUINew::Create() {
     if (ms_Instance) {
         return ms_Instance.Get();
     }
-    const auto source = QXResources::Load<eng::ObjectTemplate>(TemplatePath);
-    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-    QXUIIntroLoadingUINew* intro = clone != nullptr ? clone->GetComponent<QXUIIntroLoadingUINew>() : nullptr;
+    QXUIIntroLoadingUINew* intro = QXPrefabComponent::Instantiate<QXUIIntroLoadingUINew>(
+        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
     if (intro == nullptr) {
-        std::string text = "intro loading: no QXUIIntroLoadingUINew in the template \"";
-        text += TemplatePath;
-        text += "\"";
-        eng::Log::Error(text);
-        if (clone != nullptr) {
-            eng::Destroy(clone);
-        }
         return nullptr;
     }
-    clone->SetKeepAcrossScenes(true);
+    intro->GetObject().SetKeepAcrossScenes(true);
     ms_Instance = intro;
     return intro;
 }

@@ -1,29 +1,18 @@
 #include "ui/loading/QXUILetterBox.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
-
-#include <string>
 
 VORLA_COMPONENT(QXUILetterBox);
 
 QXUILetterBox* QXUILetterBox::Create() {
-    const auto source = QXResources::Load<eng::ObjectTemplate>(TemplatePath);
-    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-    QXUILetterBox* box = clone != nullptr ? clone->GetComponent<QXUILetterBox>() : nullptr;
-    if (box == nullptr) {
-        std::string text = "letterbox: no QXUILetterBox in the template \"";
-        text += TemplatePath;
-        text += "\"";
-        eng::Log::Error(text);
-    }
-    return box;
+    return QXPrefabComponent::Instantiate<QXUILetterBox>(
+        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
 }
 
 void QXUILetterBox::Describe(eng::Fields& fields) {

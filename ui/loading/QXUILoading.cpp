@@ -1,16 +1,15 @@
 #include "ui/loading/QXUILoading.h"
 
 #include "app/input/QXInputHelper.h"
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResourceCache.h"
 #include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/util/Random.h"
 #include "meta/category/loading/QXLoadingCategory.h"
@@ -31,6 +30,9 @@ void Attach(eng::Object& object, eng::Transform* parent) {
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
+    // Widgets keep the panel they found when enabled; under a new parent
+    // they draw with its panel instead.
+    tk::Widget::RefreshPanels(object);
 }
 
 const QXLoadingGroupData* GroupOf(QXLoadingGroupType type) {
@@ -44,14 +46,9 @@ const QXLoadingGroupData* GroupOf(QXLoadingGroupType type) {
 } // namespace
 
 QXUILoading* QXUILoading::Create() {
-    const auto source = QXResources::Load<eng::ObjectTemplate>(TemplatePath);
-    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-    QXUILoading* loading = clone != nullptr ? clone->GetComponent<QXUILoading>() : nullptr;
+    QXUILoading* loading = QXPrefabComponent::Instantiate<QXUILoading>(
+        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
     if (loading == nullptr) {
-        std::string text = "loading screen: no QXUILoading in the template \"";
-        text += TemplatePath;
-        text += "\"";
-        eng::Log::Error(text);
         return nullptr;
     }
     ms_Instance = loading;
@@ -189,21 +186,14 @@ void QXUILoading::DropLoadingObject() {
 
 void QXUILoading::ShowLoadingObject(std::string_view path) {
     DropLoadingObject();
-    const auto source = QXResourceCache::Load<eng::ObjectTemplate>(path);
-    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-    QXUILoadingObject* object = clone != nullptr ? clone->GetComponent<QXUILoadingObject>() : nullptr;
+    QXUILoadingObject* object = QXPrefabComponent::Instantiate<QXUILoadingObject>(
+        QXResourceCache::Load<eng::ObjectTemplate>(path).get(), path);
     if (object == nullptr) {
-        std::string text = "loading screen: no loading object from \"";
-        text += path;
-        text += "\"";
-        eng::Log::Error(text);
-        if (clone != nullptr) {
-            eng::Destroy(clone);
-        }
         return;
     }
     m_LoadingObject = object;
-    Attach(*clone, m_LoadingObjectParent ? &m_LoadingObjectParent->GetTransform() : &GetTransform());
+    Attach(object->GetObject(),
+           m_LoadingObjectParent ? &m_LoadingObjectParent->GetTransform() : &GetTransform());
     object->SetActive(true);
     object->InitUI();
 }

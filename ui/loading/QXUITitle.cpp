@@ -1,30 +1,21 @@
 #include "ui/loading/QXUITitle.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
-
-#include <string>
+#include "toolkit/core/Widget.h"
 
 VORLA_COMPONENT(QXUITitle);
 
 QXUITitle* QXUITitle::Create(eng::Transform* parent) {
-    eng::Object* clone = eng::Instantiate(TemplatePath);
-    QXUITitle* title = clone != nullptr ? clone->GetComponent<QXUITitle>() : nullptr;
+    QXUITitle* title = QXPrefabComponent::Instantiate<QXUITitle>(TemplatePath);
     if (title == nullptr) {
-        std::string text = "title: no QXUITitle in the template \"";
-        text += TemplatePath;
-        text += "\"";
-        eng::Log::Error(text);
-        if (clone != nullptr) {
-            eng::Destroy(clone);
-        }
         return nullptr;
     }
+    eng::Object* clone = &title->GetObject();
     clone->SetKeepAcrossScenes(true);
     clone->SetActive(true);
     title->SetParent(parent);
@@ -50,6 +41,9 @@ void QXUITitle::SetParent(eng::Transform* parent) {
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
+    // Widgets keep the panel they found when enabled; under a new parent
+    // they draw with its panel instead.
+    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUITitle::ResetAnimInfo() {

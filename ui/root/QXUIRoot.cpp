@@ -1,35 +1,28 @@
 #include "ui/root/QXUIRoot.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
 #include "ui/root/QXUIFade.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 VORLA_COMPONENT(QXUIRoot);
 
 QXUIRoot* QXUIRoot::Create() {
-    const auto source = QXResources::Load<eng::ObjectTemplate>(TemplatePath);
-    eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-    QXUIRoot* root = clone != nullptr ? clone->GetComponent<QXUIRoot>() : nullptr;
+    QXUIRoot* root = QXPrefabComponent::Instantiate<QXUIRoot>(
+        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
     if (root == nullptr) {
-        std::string text = "UI root: the template \"";
-        text += TemplatePath;
-        text += clone == nullptr ? "\" does not load" : "\" has no QXUIRoot on its root";
-        eng::Log::Error(text);
         return nullptr;
     }
-    clone->SetName(ObjectName);
+    root->GetObject().SetName(ObjectName);
     ms_Instance = root;
     return root;
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Screen.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/Window.h"
+#include "toolkit/render/AtlasLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Sanitizer builds provide these; elsewhere they stay null.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+// A headless window of one screen shape with the engine's renderer. Every
+// shape gets its own GL context, so atlases are dropped before it goes.
+class ScreenRender {
+public:
+    ScreenRender(int width, int height) : m_Width(width), m_Height(height) {
+        // Mesa's driver keeps blocks of each display and of its compiled
+        // shaders for good; what is allocated while a screen is open stays out
+        // of the leak check of sanitizer builds. The other UI test programs
+        // check the same game code without a display.
+        if (__lsan_disable != nullptr) {
+            __lsan_disable();
+        }
+        eng::WindowOptions options;
+        options.m_Width = width;
+        options.m_Height = height;
+        options.m_Headless = true;
+        std::string error;
+        m_Window = eng::Window::Create(options, error);
+        EXPECT_TRUE(m_Window) << error;
+        if (m_Window) {
+            m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
+            EXPECT_TRUE(m_Renderer) << error;
+        }
+        eng::Screen::SetSize(width, height);
+    }
+    ~ScreenRender() {
+        tk::AtlasLibrary::Get().Clear();
+        m_Renderer.reset();
+        m_Window.reset();
+        if (__lsan_enable != nullptr) {
+            __lsan_enable();
+        }
+    }
+    ScreenRender(const ScreenRender&) = delete;
+    ScreenRender& operator=(const ScreenRender&) = delete;
+
+    bool Ready() const { return m_Renderer != nullptr; }
+
+    // Draws the current frame and keeps it as screenshots/ui_screens/<name>.png
+    // under the test's working folder (the build folder).
+    eng::Image Shoot(const std::string& name) {
+        // At the render resolution, which a device short of graphics memory lowers.
+        m_Renderer->Render(eng::Screen::Width(), eng::Screen::Height(), m_Width, m_Height, 0.0f);
+        eng::Image image = eng::Image::ReadFramebuffer();
+        const std::filesystem::path dir = std::filesystem::path("screenshots") / "ui_screens";
+        std::filesystem::create_directories(dir);
+        std::string error;
+        std::string file = name;
+        file += ".png";
+        EXPECT_TRUE(image.SavePng(dir / file, error)) << error;
+        return image;
+    }
+
+private:
+    int m_Width;
+    int m_Height;
+    std::unique_ptr<eng::Window> m_Window;
+    std::unique_ptr<eng::Renderer> m_Renderer;
+};

@@ -1,0 +1,44 @@
+#include "ui/helpers/QXUIAnimationEvent.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+
+VORLA_COMPONENT(QXUIAnimationEvent);
+
+void QXUIAnimationEvent::Describe(eng::Fields& fields) {
+    fields("m_ParticleSystemList", m_ParticleSystemList);
+    fields.Method("OnEndAnimationEvent", [this] { OnEndAnimationEvent(); });
+    fields.Method("OnMiddleEndAnimationEvent", [this] { OnMiddleEndAnimationEvent(); });
+    fields.Method("OnPlayParticle", [this] { OnPlayParticle(); });
+}
+
+void QXUIAnimationEvent::OnDestroy() {
+    m_EndCallback = nullptr;
+    m_MiddleEndCallback = nullptr;
+}
+
+void QXUIAnimationEvent::SetEventHandler(Callback end, Callback middleEnd) {
+    m_EndCallback = std::move(end);
+    m_MiddleEndCallback = std::move(middleEnd);
+}
+
+void QXUIAnimationEvent::OnEndAnimationEvent() {
+    if (m_EndCallback) {
+        m_EndCallback();
+    }
+}
+
+void QXUIAnimationEvent::OnMiddleEndAnimationEvent() {
+    if (m_MiddleEndCallback) {
+        m_MiddleEndCallback();
+    }
+}
+
+void QXUIAnimationEvent::OnPlayParticle() {
+    for (const eng::Ref<eng::ParticleSystem>& particles : m_ParticleSystemList) {
+        if (particles) {
+            particles->Play(true);
+        }
+    }
+}

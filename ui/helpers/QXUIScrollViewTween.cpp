@@ -1,0 +1,5 @@
+#include "ui/helpers/QXUIScrollViewTween.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+VORLA_COMPONENT(QXUIScrollViewTween);
