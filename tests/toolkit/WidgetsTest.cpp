@@ -1,6 +1,8 @@
 #include "Gallery.h"
 #include "UITest.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipSampler.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/tween/TweenFill.h"
 #include "toolkit/widgets/Slider.h"
@@ -27,6 +29,23 @@ protected:
         return s;
     }
 };
+
+TEST_F(WidgetsTest, ClipsSetASpritesAlphaColourAndPicture) {
+    tk::Sprite* sprite = MakeSprite("Star");
+    std::string error;
+    auto clip = eng::AnimationClip::Parse(
+        R"({"tracks": [{"property": "color", "keys": [{"t": 0, "v": [1, 0, 0, 1]}]},
+                       {"property": "alpha", "keys": [{"t": 0, "v": 0}, {"t": 1, "v": 1}]},
+                       {"property": "sprite", "keys": [{"t": 0, "v": "Moon"}]}]})",
+        "clip.json", "clip", error);
+    ASSERT_TRUE(clip) << error;
+    std::vector<eng::Ref<eng::Object>> targets;
+    eng::ClipSampler::Bind(*clip, sprite->GetObject(), targets);
+    eng::ClipSampler::Sample(*clip, 0.5f, targets);
+    EXPECT_NEAR(sprite->Alpha(), 0.5f, 1e-4f);
+    EXPECT_EQ(glm::vec3(sprite->Color()), glm::vec3(1, 0, 0));
+    EXPECT_EQ(sprite->SpriteName(), "Moon");
+}
 
 TEST_F(WidgetsTest, PixelPerfectTakesTheAtlasPicturesSize) {
     tk::Sprite* s = MakeSprite("Round");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "toolkit/core/AnchorPoint.h"
@@ -13,7 +14,8 @@ class UIDrawContext;
 
 // A rectangle on a panel: depth among the panel's widgets, size around a pivot,
 // colour and alpha. A disabled widget is not drawn though its object stays active.
-class Widget : public eng::Component {
+// Animation clips set its alpha and colour.
+class Widget : public eng::Component, public eng::Animatable {
 public:
     void Describe(eng::Fields& fields) override;
     void OnEnable() override;
@@ -35,6 +37,8 @@ public:
     void SetColor(const glm::vec4& color) { m_Color = color; }
     float Alpha() const { return m_Color.a; }
     void SetAlpha(float alpha) { m_Color.a = alpha; }
+    void SetAnimatedAlpha(float alpha) override { SetAlpha(alpha); }
+    void SetAnimatedColor(const glm::vec4& color) override { SetColor(color); }
     // Own alpha times the panel's.
     float FinalAlpha() const;
 

@@ -29,6 +29,7 @@ public:
     void SetAtlas(std::string path);
     const std::string& SpriteName() const { return m_SpriteName; }
     void SetSpriteName(std::string name) { m_SpriteName = std::move(name); }
+    void SetAnimatedSprite(std::string_view name) override { SetSpriteName(std::string(name)); }
     // Null when the atlas or the name is missing; such a sprite draws nothing.
     const AtlasSprite* GetSpriteData();
     // Width and height of the atlas picture.
