@@ -195,11 +195,18 @@ void GameTables::FillIngameCommon(QXIngameCommonCategory& common) {
 
 void GameTables::FillLoading(QXLoadingCategory& loading, GameTexts& texts) {
     // Into a stage the player reads a rule; back on the field, a piece of advice.
-    const std::pair<int32_t, std::vector<const char*>> groups[] = {
-        {kFieldToSingle, {"loading.tip.edges", "loading.tip.border", "loading.tip.fixed"}},
-        {kSingleToField, {"loading.tip.turn", "loading.tip.hint"}},
+    struct Group {
+        int32_t type;
+        const char* picture;
+        std::vector<const char*> tips;
     };
-    for (const auto& [type, tips] : groups) {
+    const Group groups[] = {
+        {kFieldToSingle,
+         "Prefab/UI/Loading/Stage/LoadingToStage",
+         {"loading.tip.edges", "loading.tip.border", "loading.tip.fixed"}},
+        {kSingleToField, "Prefab/UI/Loading/Stage/LoadingToField", {"loading.tip.turn", "loading.tip.hint"}},
+    };
+    for (const auto& [type, picture, tips] : groups) {
         auto group = std::make_unique<QXLoadingGroupData>();
         group->Name = type == kFieldToSingle ? "FieldToSingle" : "SingleToField";
         for (const char* tip : tips) {
@@ -207,6 +214,7 @@ void GameTables::FillLoading(QXLoadingCategory& loading, GameTexts& texts) {
             data->RangeStartStageLevelList = {1};
             data->RangeEndStageLevelList = {100};
             data->LoadingDescriptionUID = texts.Id(tip);
+            data->LoadingPrefab = picture;
             group->LoadingDataList.push_back(std::move(data));
         }
         loading.Datas.Add(type, std::move(group));
