@@ -1,7 +1,5 @@
 #pragma once
 
-#include "puzzle/board/QXBlockTypes.h"
-
 // The view-side numbering of tile looks: the tile kinds shifted down by one so
 // that T_001 is the first look, then the prop looks far above them.
 enum class QXUIBlockObjectType {
@@ -35,16 +33,3 @@ enum class QXUIBlockObjectType {
     PropStart = 10000,
     PropEnd = 10001
 };
-
-// None and Unusable have no look; a value outside the kinds falls back to the first look.
-constexpr QXUIBlockObjectType ToUIBlockObjectType(QXBlockKindType kind) {
-    const int value = static_cast<int>(kind);
-    if (kind == QXBlockKindType::None || kind == QXBlockKindType::Unusable) {
-        return QXUIBlockObjectType::None;
-    }
-    if (value >= static_cast<int>(QXBlockKindType::T_001) &&
-        value <= static_cast<int>(QXBlockKindType::T_024)) {
-        return static_cast<QXUIBlockObjectType>(value - 1);
-    }
-    return QXUIBlockObjectType::BlockStart;
-}

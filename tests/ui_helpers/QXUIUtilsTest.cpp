@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,3 +81,14 @@ TEST(QXUIUtilsTest, OnlyTheLevelSelectionHasAFadeOfItsOwn) {
 }
 
 } // namespace
+
+TEST(QXUIUtilsTest, TileKindsMapToTheirLooksOneBelow) {
+    const std::pair<int, QXUIBlockObjectType> cases[] = {
+        {0, QXUIBlockObjectType::None},        {1, QXUIBlockObjectType::None},
+        {2, QXUIBlockObjectType::T_001},       {25, QXUIBlockObjectType::T_024},
+        {26, QXUIBlockObjectType::BlockStart}, {-3, QXUIBlockObjectType::BlockStart},
+    };
+    for (const auto& [kind, look] : cases) {
+        EXPECT_EQ(QXUIUtils::ToUIBlockObjectType(static_cast<QXBlockKindType>(kind)), look) << kind;
+    }
+}

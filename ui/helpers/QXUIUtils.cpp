@@ -62,3 +62,15 @@ QXBlockDirType QXUIUtils::RotateDirCW(QXBlockDirType dir, int turns) {
 QXUIFadeType QXUIUtils::GetFadeType(QXFieldContentsType type) {
     return type == QXFieldContentsType::LevelSelect ? QXUIFadeType::LevelSelect : QXUIFadeType::Home;
 }
+
+QXUIBlockObjectType QXUIUtils::ToUIBlockObjectType(QXBlockKindType kind) {
+    const int value = static_cast<int>(kind);
+    if (kind == QXBlockKindType::None || kind == QXBlockKindType::Unusable) {
+        return QXUIBlockObjectType::None;
+    }
+    if (value >= static_cast<int>(QXBlockKindType::T_001) &&
+        value <= static_cast<int>(QXBlockKindType::T_024)) {
+        return static_cast<QXUIBlockObjectType>(value - 1);
+    }
+    return QXUIBlockObjectType::BlockStart;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/args/QXFieldContentsType.h"
+#include "ingame_view/block/QXUIBlockObjectType.h"
 #include "puzzle/board/QXBlockTypes.h"
 #include "puzzle/path/QXTilePathPropType.h"
 #include "ui/root/QXUIFadeType.h"
@@ -25,4 +26,6 @@ public:
     // The level selection has a fade of its own; every other field content
     // shares the home fade.
     static QXUIFadeType GetFadeType(QXFieldContentsType type);
+    // None and Unusable have no look; a value outside the kinds falls back to the first look.
+    static QXUIBlockObjectType ToUIBlockObjectType(QXBlockKindType kind);
 };

@@ -8,6 +8,7 @@
 #include "puzzle/match/QXInGameUtil.h"
 #include "puzzle/render/block/state/QXRenderBlockStateArgs_Idle.h"
 #include "puzzle/sound/QXIngameProperty.h"
+#include "ui/helpers/QXUIUtils.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void QXRenderBlock::RefreshBlockObject() {
     if (!m_View) {
         return;
     }
-    const QXUIBlockObjectType type = ToUIBlockObjectType(m_Kind);
+    const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(m_Kind);
     m_View->ClearBlockObjectExcludeTypeInRange(type, QXUIBlockObjectType::BlockStart,
                                                QXUIBlockObjectType::BlockEnd);
     const int cellSize = m_CellPosCalculator != nullptr ? m_CellPosCalculator->GetBoardCellSize() : 0;
@@ -269,7 +270,7 @@ QXUIBlockObject_T_Base* QXRenderBlock::GetBlockObject(QXUIBlockObjectType type) 
 }
 
 QXUIBlockObject_T_Base* QXRenderBlock::CurrentBlockObject() const {
-    return GetBlockObject(ToUIBlockObjectType(m_Kind));
+    return GetBlockObject(QXUIUtils::ToUIBlockObjectType(m_Kind));
 }
 
 QXRenderBlockStateArgs* QXRenderBlock::GetStateArgs(QXRenderBlockStateType type) const {

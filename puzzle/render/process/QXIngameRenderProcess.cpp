@@ -208,7 +208,7 @@ void QXIngameRenderProcess::RefreshHintCells(int draggedTileId) {
             if (matched) {
                 cellView->HideHintObject();
             } else {
-                const QXUIBlockObjectType type = ToUIBlockObjectType(cellView->m_ExpectedKind);
+                const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(cellView->m_ExpectedKind);
                 if (type == QXUIBlockObjectType::None) {
                     continue;
                 }
