@@ -14,6 +14,7 @@ void QXGamePropertyData::Describe(eng::Fields& fields) {
     fields("m_BoardInitSpaceRegionAdjustSize", m_BoardInitSpaceRegionAdjustSize);
     fields("m_FindSpaceCellCoordHalfRange", m_FindSpaceCellCoordHalfRange);
     fields("m_SnapSizeInfoList", m_SnapSizeInfoList);
+    fields("m_CellBGColorForFindMatchBlockList", m_CellBGColorForFindMatchBlockList);
     fields("m_SoundNextPlayDelayTime", m_SoundNextPlayDelayTime);
     fields("m_DebugDisableSound", m_DebugDisableSound);
     fields("m_BlockRotateTweenDuration", m_BlockRotateTweenDuration);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <glm/glm.hpp>
 #include <vector>
 
 // The tunables object, made from its object template at boot and held by SGT
@@ -26,6 +27,8 @@ public:
     // Walked in order by stages that keep the default snap size; the first row
     // wide enough wins, so narrow boards get larger tiles.
     std::vector<SnapSizeInfo> m_SnapSizeInfoList = {{5, 30}, {7, 24}, {9, 20}};
+    // Cell colours by group on the developer's match-search display.
+    std::vector<glm::vec4> m_CellBGColorForFindMatchBlockList;
 
     // Stage presentation: tile sounds, tile views and the clear fireworks.
     // Shortest gap, in game seconds, before the same tile sound plays again.

@@ -1,5 +1,9 @@
 #include "ui/helpers/QXUIUtils.h"
 
+#include "app/single/SGT.h"
+#include "engine/core/World.h"
+#include "meta/property/QXGamePropertyData.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -80,7 +84,6 @@ TEST(QXUIUtilsTest, OnlyTheLevelSelectionHasAFadeOfItsOwn) {
     EXPECT_EQ(QXUIUtils::GetFadeType(QXFieldContentsType::MaxCount), QXUIFadeType::Home);
 }
 
-} // namespace
 
 TEST(QXUIUtilsTest, TileKindsMapToTheirLooksOneBelow) {
     const std::pair<int, QXUIBlockObjectType> cases[] = {
@@ -92,3 +95,31 @@ TEST(QXUIUtilsTest, TileKindsMapToTheirLooksOneBelow) {
         EXPECT_EQ(QXUIUtils::ToUIBlockObjectType(static_cast<QXBlockKindType>(kind)), look) << kind;
     }
 }
+
+TEST(QXUIUtilsTest, CornerMasksNameTheirDecorations) {
+    const std::pair<int, std::string_view> cases[] = {
+        {0, ""},  {1, "CellDeco_LT"}, {7, "CellDeco_RTLTLB"}, {8, "CellDeco_RB"}, {14, "CellDeco_RTRBLB"},
+        {15, ""}, {-1, ""},
+    };
+    for (const auto& [mask, name] : cases) {
+        EXPECT_EQ(QXUIUtils::GetCellDecoSpriteName(static_cast<QXUIObjectNotExistType>(mask)), name) << mask;
+    }
+}
+
+TEST(QXUIUtilsTest, MatchSearchColoursComeFromThePropertiesElseFromTheIndex) {
+    auto* properties = Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
+    properties->m_CellBGColorForFindMatchBlockList = {{0.1f, 0.2f, 0.3f, 0.4f}};
+    EXPECT_EQ(QXUIUtils::GetFindMatchCellColor(0), glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    const glm::vec4 drawn = QXUIUtils::GetFindMatchCellColor(5);
+    EXPECT_EQ(drawn, QXUIUtils::GetFindMatchCellColor(5)) << "the same index gives the same colour";
+    EXPECT_NE(drawn, QXUIUtils::GetFindMatchCellColor(6));
+    EXPECT_EQ(drawn.a, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(drawn[i], 0.0f);
+        EXPECT_LE(drawn[i], 1.0f);
+    }
+    Module::SGT<QXGamePropertyData>::Destroy();
+    eng::World::Get().Reset();
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "ui/helpers/QXUIUtils.h"
 
+#include "app/single/SGT.h"
 #include "engine/util/Random.h"
+#include "meta/property/QXGamePropertyData.h"
+#include "puzzle/random/QXRandom.h"
 
 #include <array>
 
@@ -19,6 +22,25 @@ constexpr std::array<std::string_view, 24> kBlockNames{
     "Block_001", "Block_002", "Block_003", "Block_004", "Block_005", "Block_006", "Block_007", "Block_008",
     "Block_009", "Block_010", "Block_011", "Block_012", "Block_013", "Block_014", "Block_015", "Block_016",
     "Block_017", "Block_018", "Block_019", "Block_020", "Block_021", "Block_022", "Block_023", "Block_024",
+};
+
+// Indexed by the corner mask; 0 and 15 take no decoration.
+constexpr std::array<std::string_view, 15> kCellDecoNames{
+    "",
+    "CellDeco_LT",
+    "CellDeco_RT",
+    "CellDeco_LTRT",
+    "CellDeco_LB",
+    "CellDeco_LTLB",
+    "CellDeco_RTLB",
+    "CellDeco_RTLTLB",
+    "CellDeco_RB",
+    "CellDeco_LTRB",
+    "CellDeco_RTRB",
+    "CellDeco_LTRTRB",
+    "CellDeco_LBRB",
+    "CellDeco_LTLBRB",
+    "CellDeco_RTRBLB",
 };
 
 template <std::size_t N> std::string_view At(const std::array<std::string_view, N>& table, int index) {
@@ -73,4 +95,22 @@ QXUIBlockObjectType QXUIUtils::ToUIBlockObjectType(QXBlockKindType kind) {
         return static_cast<QXUIBlockObjectType>(value - 1);
     }
     return QXUIBlockObjectType::BlockStart;
+}
+
+std::string_view QXUIUtils::GetCellDecoSpriteName(QXUIObjectNotExistType type) {
+    return At(kCellDecoNames, static_cast<int>(type));
+}
+
+glm::vec4 QXUIUtils::GetFindMatchCellColor(int index) {
+    if (const QXGamePropertyData* properties = Module::SGT<QXGamePropertyData>::Instance();
+        properties != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < properties->m_CellBGColorForFindMatchBlockList.size()) {
+        return properties->m_CellBGColorForFindMatchBlockList[static_cast<std::size_t>(index)];
+    }
+    QXRandom random;
+    random.SetSeed(index + 1);
+    const float r = random.RangeFloat(1.0f);
+    const float g = random.RangeFloat(1.0f);
+    const float b = random.RangeFloat(1.0f);
+    return {r, g, b, 1.0f};
 }

@@ -2,10 +2,12 @@
 
 #include "app/scene/args/QXFieldContentsType.h"
 #include "ingame_view/block/QXUIBlockObjectType.h"
+#include "ingame_view/board/QXUIObjectNotExistType.h"
 #include "puzzle/board/QXBlockTypes.h"
 #include "puzzle/path/QXTilePathPropType.h"
 #include "ui/root/QXUIFadeType.h"
 
+#include <glm/glm.hpp>
 #include <string_view>
 
 // Sprite names and enum mappings that the tile views share.
@@ -26,6 +28,11 @@ public:
     // The level selection has a fade of its own; every other field content
     // shares the home fade.
     static QXUIFadeType GetFadeType(QXFieldContentsType type);
+    // Empty for a corner with no cell missing or with all four missing: it takes no decoration.
+    static std::string_view GetCellDecoSpriteName(QXUIObjectNotExistType type);
+    // The cell colour of a match-search group on the developer display: the game property's
+    // colour for the index, else a colour fixed by the index.
+    static glm::vec4 GetFindMatchCellColor(int index);
     // None and Unusable have no look; a value outside the kinds falls back to the first look.
     static QXUIBlockObjectType ToUIBlockObjectType(QXBlockKindType kind);
 };
