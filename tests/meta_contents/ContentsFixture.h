@@ -90,15 +90,7 @@ protected:
         return *Module::SGT<QXUserDataManager>::Instance()->Get<QXAccountData>();
     }
 
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const RecordedCall& call : m_Calls) {
-            if (call.m_Call == "LogEvent") {
-                names.push_back(call.m_Name);
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> EventNames() const { return LoggedEventNames(m_Calls); }
 
     QXLocalDB m_Db;
     QXContentsCommonCategory m_Common{"ContentsCommon"};

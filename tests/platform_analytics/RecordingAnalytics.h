@@ -18,6 +18,17 @@ struct RecordedCall {
     bool operator==(const RecordedCall&) const = default;
 };
 
+// The names of the logged events among the calls, in order.
+inline std::vector<std::string> LoggedEventNames(const std::vector<RecordedCall>& calls) {
+    std::vector<std::string> names;
+    for (const RecordedCall& call : calls) {
+        if (call.m_Call == "LogEvent") {
+            names.push_back(call.m_Name);
+        }
+    }
+    return names;
+}
+
 class RecordingAnalytics : public QXAnalytics_Object {
 public:
     explicit RecordingAnalytics(std::vector<RecordedCall>* calls)

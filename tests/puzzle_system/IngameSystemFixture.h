@@ -204,15 +204,7 @@ protected:
         return tiles;
     }
 
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const RecordedCall& call : m_Calls) {
-            if (call.m_Call == "LogEvent") {
-                names.push_back(call.m_Name);
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> EventNames() const { return LoggedEventNames(m_Calls); }
 
     QXLocalDB m_Db;
     std::vector<RecordedCall> m_Calls;
