@@ -12,6 +12,7 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,9 @@ protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {
-        eng::WindowOptions options;
-        options.m_Width = kSize;
-        options.m_Height = kSize;
-        options.m_Headless = true;
         std::string error;
-        m_Window = eng::Window::Create(options, error);
-        ASSERT_TRUE(m_Window) << error;
+        ASSERT_TRUE(OpenHeadlessGl(kSize, kSize, m_Window, m_Renderer, error)) << error;
         eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data");
-        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-        ASSERT_TRUE(m_Renderer) << error;
         eng::Frame::SetRenderHook([this] { m_Renderer->Render(kSize, kSize, 0.0f); });
     }
     void TearDown() override {

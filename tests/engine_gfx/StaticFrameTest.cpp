@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "tests/support/CountingOperatorNew.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,11 @@ namespace {
 // several groups, one of them clipped, labels in three scripts and a running
 // particle effect.
 TEST(StaticFrame, DrawingAnUnchangedSceneAllocatesNothing) {
-    eng::WindowOptions options;
-    options.m_Width = 360;
-    options.m_Height = 640;
-    options.m_Headless = true;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
     std::string error;
-    auto window = eng::Window::Create(options, error);
-    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(OpenHeadlessGl(360, 640, window, renderer, error)) << error;
     eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data");
-    auto renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-    ASSERT_TRUE(renderer) << error;
     eng::Screen::SetSize(360, 640);
     eng::Frame::SetRenderHook([&] { renderer->Render(360, 640, 0.0f); });
 

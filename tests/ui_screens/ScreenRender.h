@@ -4,6 +4,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Window.h"
+#include "tests/support/HeadlessGl.h"
 #include "toolkit/render/AtlasLibrary.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,8 @@ public:
         if (__lsan_disable != nullptr) {
             __lsan_disable();
         }
-        eng::WindowOptions options;
-        options.m_Width = width;
-        options.m_Height = height;
-        options.m_Headless = true;
         std::string error;
-        m_Window = eng::Window::Create(options, error);
-        EXPECT_TRUE(m_Window) << error;
-        if (m_Window) {
-            m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-            EXPECT_TRUE(m_Renderer) << error;
-        }
+        EXPECT_TRUE(OpenHeadlessGl(width, height, m_Window, m_Renderer, error)) << error;
         eng::Screen::SetSize(width, height);
     }
     ~ScreenRender() {

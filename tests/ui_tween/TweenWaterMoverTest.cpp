@@ -6,6 +6,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/platform/Window.h"
+#include "tests/support/HeadlessGl.h"
 #include "toolkit/tween/TweenPosition.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,8 @@ class TweenWaterMoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::World::Get().Reset();
-        eng::WindowOptions options;
-        options.m_Width = 64;
-        options.m_Height = 64;
-        options.m_Headless = true;
         std::string error;
-        m_Window = eng::Window::Create(options, error);
-        ASSERT_TRUE(m_Window) << error;
-        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-        ASSERT_TRUE(m_Renderer) << error;
+        ASSERT_TRUE(OpenHeadlessGl(64, 64, m_Window, m_Renderer, error)) << error;
     }
     void TearDown() override {
         eng::World::Get().Reset();

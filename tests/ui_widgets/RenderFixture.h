@@ -8,6 +8,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
+#include "tests/support/HeadlessGl.h"
 #include "toolkit/render/AtlasLibrary.h"
 
 #include <filesystem>
@@ -24,16 +25,9 @@ protected:
 
     void SetUp() override {
         UITest::SetUp();
-        eng::WindowOptions options;
-        options.m_Width = kWidth;
-        options.m_Height = kHeight;
-        options.m_Headless = true;
         std::string error;
-        m_Window = eng::Window::Create(options, error);
-        ASSERT_TRUE(m_Window) << error;
+        ASSERT_TRUE(OpenHeadlessGl(kWidth, kHeight, m_Window, m_Renderer, error)) << error;
         eng::Screen::SetSize(kWidth, kHeight);
-        m_Renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-        ASSERT_TRUE(m_Renderer) << error;
         m_SavedAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
         QXResources::Initialize();
