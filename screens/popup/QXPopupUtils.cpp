@@ -1,5 +1,11 @@
 #include "screens/popup/QXPopupUtils.h"
 
+#include "app/input/QXInputLocker.h"
+#include "app/single/SGT.h"
+#include "app/text/QXTextLookup.h"
+#include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Error.h"
+
 #include <utility>
 
 namespace {
@@ -7,6 +13,10 @@ namespace {
 QXPopupUtils::OpenHandler& TheOpenHandler() {
     static QXPopupUtils::OpenHandler handler;
     return handler;
+}
+
+std::string Text(uint32_t id) {
+    return QXTextLookup::GetText(id).value_or("");
 }
 
 } // namespace
@@ -20,4 +30,22 @@ bool QXPopupUtils::OpenPopup(std::shared_ptr<QXPopupData> request) {
 
 void QXPopupUtils::SetOpenHandler(OpenHandler open) {
     TheOpenHandler() = std::move(open);
+}
+
+bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response) {
+    QXTime::SetTimeScale(1.0f);
+    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
+        locker->UnLockAll();
+    }
+    auto request = std::make_shared<QXPopup_Error::Data>(std::move(title), std::move(text));
+    request->SetResponse(response, response);
+    return OpenPopup(std::move(request));
+}
+
+bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
+    QXPopupData::FNResponse response;
+    if (onConfirm) {
+        response = [onConfirm = std::move(onConfirm)](QXPopupData&) { onConfirm(); };
+    }
+    return OpenErrorPopup(Text(ErrorTitleTextId), Text(StageLoadErrorTextId), std::move(response));
 }

@@ -2,8 +2,10 @@
 
 #include "screens/popup/QXPopupData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 // How every subsystem opens popups. Until a popup manager is attached nothing
 // opens and the call answers false; the request's callbacks are then never called.
@@ -13,7 +15,18 @@ public:
     // its popup is already shown; false when it cannot.
     using OpenHandler = std::function<bool(std::shared_ptr<QXPopupData>)>;
 
+    static constexpr uint32_t ErrorTitleTextId = 510722;
+    static constexpr uint32_t StageLoadErrorTextId = 503042;
+
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
+
+    // The time scale goes back to 1 and every input lock is released first, so
+    // that an error can always be read and answered. Both answers call the
+    // response.
+    static bool OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response);
+    // The stage a player asked for cannot be set up; either answer runs the
+    // confirm action when one is given.
+    static bool OpenStageLoadErrorPopup(std::function<void()> onConfirm);
 
     // The popup manager attaches itself here; an empty handler detaches it.
     static void SetOpenHandler(OpenHandler open);

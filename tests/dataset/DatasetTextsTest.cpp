@@ -4,7 +4,9 @@
 #include "engine/gfx/text/FontLibrary.h"
 #include "engine/gfx/text/TextLayout.h"
 #include "meta/category/item/QXItemCategory.h"
+#include "screens/popup/QXPopupUtils.h"
 #include "tagdata/strings/QXTranslateEditorStringData.h"
+#include "ui/helpers/QXValueAnimation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,10 +49,13 @@ void CollectTemplateTextIds(const nlohmann::json& node, const std::string& file,
     }
 }
 
-// The ids the game's object templates show, with the record ids: a template
-// may name a text that no data record uses.
+// The ids the game's object templates and code show, with the record ids: a
+// template or a popup may name a text that no data record uses.
 std::map<uint32_t, std::string> UsedTextIdsWithTemplates(const QXTag::QXTagRootData& root) {
     std::map<uint32_t, std::string> used = UsedTextIds(root);
+    used.emplace(QXPopupUtils::ErrorTitleTextId, "QXPopupUtils::ErrorTitleTextId");
+    used.emplace(QXPopupUtils::StageLoadErrorTextId, "QXPopupUtils::StageLoadErrorTextId");
+    used.emplace(QXValueAnimation::BestScoreTextId, "QXValueAnimation::BestScoreTextId");
     const auto resources = std::filesystem::path(VORLA_SOURCE_DIR) / "assets" / "Resources";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
         if (entry.path().extension() == ".json") {

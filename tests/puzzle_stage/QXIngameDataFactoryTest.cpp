@@ -10,9 +10,11 @@
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
+#include "screens/popup/QXPopupUtils.h"
 #include "tests/support/TempDataDir.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,11 @@ TEST_F(IngameDataFactoryTest, StageRecordFillsTheMapInfoInBoardOrder) {
 }
 
 TEST_F(IngameDataFactoryTest, EachFieldTypeLooksInItsOwnList) {
+    std::vector<QXPopupType> popups;
+    QXPopupUtils::SetOpenHandler([&](std::shared_ptr<QXPopupData> request) {
+        popups.push_back(request->PopupType);
+        return true;
+    });
     struct Case {
         QXFieldType type;
         int level;
@@ -158,15 +165,19 @@ TEST_F(IngameDataFactoryTest, EachFieldTypeLooksInItsOwnList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << " level " << c.level);
+        popups.clear();
         const auto setting = QXIngameDataFactory::CreateSettingData(c.type, c.level);
         if (c.fieldUID == 0) {
             EXPECT_EQ(setting, nullptr);
+            EXPECT_EQ(popups, std::vector<QXPopupType>{QXPopupType::Error}) << "the player is told why";
             continue;
         }
         ASSERT_NE(setting, nullptr);
         EXPECT_EQ(setting->FieldUID, c.fieldUID);
+        EXPECT_TRUE(popups.empty());
     }
     EXPECT_EQ(QXIngameDataFactory::CreateSettingData(nullptr), nullptr);
+    QXPopupUtils::SetOpenHandler(nullptr);
 }
 
 TEST_F(IngameDataFactoryTest, MissingStageOrLayerKeepsTheDefaultMapInfo) {

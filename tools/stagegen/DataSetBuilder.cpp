@@ -50,6 +50,7 @@ std::unique_ptr<QXTag::QXTagRootData> DataSetBuilder::Build() {
     root->SetVersionData(kSetVersion);
     GameTexts texts(*root->StringManager());
     texts.AddTemplateTexts();
+    texts.AddCodeTexts();
 
     Add<QXSkillCategory>(*root, "SkillCategory");
     auto& stages = Add<QXStageCategory>(*root, "StageCategory");

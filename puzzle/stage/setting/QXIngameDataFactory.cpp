@@ -9,6 +9,7 @@
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
+#include "screens/popup/QXPopupUtils.h"
 
 namespace {
 
@@ -46,9 +47,12 @@ const QXFieldData* GetField(QXFieldType fieldType, int level) {
 
 std::unique_ptr<QXIngameSettingData> QXIngameDataFactory::CreateSettingData(QXFieldType fieldType,
                                                                             int level) {
-    // The stage-load error popup belongs to the popup service, which reports
-    // the missing entry to the player once it exists; callers start nothing.
-    return CreateSettingData(GetField(fieldType, level));
+    std::unique_ptr<QXIngameSettingData> setting = CreateSettingData(GetField(fieldType, level));
+    if (!setting) {
+        // Callers start nothing; the player learns why.
+        QXPopupUtils::OpenStageLoadErrorPopup(nullptr);
+    }
+    return setting;
 }
 
 std::unique_ptr<QXIngameSettingData> QXIngameDataFactory::CreateSettingData(const QXFieldData* field) {

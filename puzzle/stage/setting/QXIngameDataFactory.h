@@ -14,7 +14,8 @@ class QXStageData;
 // Builds the setting data of a stage start from the field and stage tables.
 class QXIngameDataFactory {
 public:
-    // None when the field type has no table or the level no entry.
+    // None, with the stage-load error popup, when the field type has no table
+    // or the level no entry.
     static std::unique_ptr<QXIngameSettingData> CreateSettingData(QXFieldType fieldType, int level);
     static std::unique_ptr<QXIngameSettingData> CreateSettingData(const QXFieldData* field);
 

@@ -17,6 +17,8 @@ public:
     uint32_t Id(std::string_view key);
     // Files the texts that object templates show (the input locker's, for example).
     void AddTemplateTexts();
+    // Files the texts the game's code asks for by their fixed ids.
+    void AddCodeTexts();
 
 private:
     QXTag::QXStringManager& m_Strings;

@@ -1,0 +1,96 @@
+#include "screens/popup/QXPopupUtils.h"
+
+#include "app/input/QXInputLocker.h"
+#include "app/single/SGT.h"
+#include "app/text/QXTextLookup.h"
+#include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Error.h"
+#include "tests/app_support/AppTest.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A popup manager that keeps every request it is asked to show.
+class PopupUtilsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
+            m_Requests.push_back(std::move(request));
+            return true;
+        });
+        QXTextLookup::SetSource([](uint32_t id) -> std::optional<std::string> {
+            if (id == QXPopupUtils::ErrorTitleTextId) {
+                return "Notice";
+            }
+            if (id == QXPopupUtils::StageLoadErrorTextId) {
+                return "The stage could not be loaded.";
+            }
+            return std::nullopt;
+        });
+    }
+    void TearDown() override {
+        QXTextLookup::SetSource(nullptr);
+        QXPopupUtils::SetOpenHandler(nullptr);
+        Module::SGT<QXInputLocker>::Clear();
+        QXTime::SetTimeScale(1.0f);
+        AppTest::TearDown();
+    }
+
+    QXPopup_Error::Data& LastError() {
+        EXPECT_FALSE(m_Requests.empty());
+        EXPECT_TRUE(QXPopupData::IsType(m_Requests.back().get(), QXPopupType::Error));
+        return static_cast<QXPopup_Error::Data&>(*m_Requests.back());
+    }
+
+    std::vector<std::shared_ptr<QXPopupData>> m_Requests;
+};
+
+TEST_F(PopupUtilsTest, AnErrorCanAlwaysBeReadAndAnswered) {
+    auto* locker = eng::Object::Create("InputLocker")->AddComponent<QXInputLocker>();
+    Module::SGT<QXInputLocker>::Set(locker);
+    ASSERT_TRUE(locker->DirectLock("Move"));
+    ASSERT_TRUE(locker->NetLock("Purchase"));
+    QXTime::SetTimeScale(0.0f);
+
+    int answers = 0;
+    ASSERT_TRUE(QXPopupUtils::OpenErrorPopup("Title", "Text", [&](QXPopupData&) { ++answers; }));
+
+    EXPECT_FLOAT_EQ(QXTime::GetTimeScale(), 1.0f);
+    EXPECT_FALSE(locker->IsLocking());
+    QXPopup_Error::Data& error = LastError();
+    EXPECT_EQ(error.Title, "Title");
+    EXPECT_EQ(error.Text, "Text");
+    error.InvokeCancel();
+    error.InvokeConfirm();
+    EXPECT_EQ(answers, 1) << "closing and confirming give the one answer, once";
+}
+
+TEST_F(PopupUtilsTest, StageLoadErrorShowsItsTextsAndRunsTheConfirmActionOnEitherAnswer) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "closed");
+        int runs = 0;
+        ASSERT_TRUE(QXPopupUtils::OpenStageLoadErrorPopup([&] { ++runs; }));
+        QXPopup_Error::Data& error = LastError();
+        EXPECT_EQ(error.Title, "Notice");
+        EXPECT_EQ(error.Text, "The stage could not be loaded.");
+        confirm ? error.InvokeConfirm() : error.InvokeCancel();
+        EXPECT_EQ(runs, 1);
+    }
+
+    ASSERT_TRUE(QXPopupUtils::OpenStageLoadErrorPopup(nullptr));
+    LastError().InvokeConfirm(); // no action: nothing to run, nothing to fail
+}
+
+TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
+    QXPopupUtils::SetOpenHandler(nullptr);
+    bool answered = false;
+    EXPECT_FALSE(QXPopupUtils::OpenStageLoadErrorPopup([&] { answered = true; }));
+    EXPECT_FALSE(answered);
+}
+
+} // namespace
