@@ -12,19 +12,6 @@ namespace {
 
 constexpr const char* kIdleState = "Idle";
 
-// Whether the object shows once the tree being switched on is through. The
-// engine marks a tree active from the top down while it calls the enable
-// hooks, so an animated child of this button may not be marked yet; its own
-// switch and those of its parents already tell.
-bool ActiveInTree(const eng::Object& object) {
-    for (const eng::Object* o = &object; o != nullptr; o = o->Parent()) {
-        if (!o->ActiveSelf()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void UIButton::Describe(eng::Fields& fields) {
@@ -54,7 +41,7 @@ void UIButton::OnEnable() {
     if (!m_AnimatorTransform) {
         m_AnimatorTransform = eng::Ref<eng::Object>(&animator->GetObject());
     }
-    if (!ActiveInTree(*m_AnimatorTransform)) {
+    if (!m_AnimatorTransform->ActiveInHierarchy()) {
         return;
     }
     if (animator->HasState(0, kIdleState)) {

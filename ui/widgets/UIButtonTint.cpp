@@ -70,9 +70,8 @@ template <typename Base> void UIButtonTint<Base>::CollectWhiteChildren() {
 }
 
 // Walks the objects' own switches rather than their active-in-hierarchy marks:
-// when a tree is switched on, the engine marks it from the top down while it
-// runs the enable hooks, so from a button's enable hook its children still
-// look inactive.
+// a button disabled while its parent is still hidden collects before anything
+// under it shows, and its white children must be gray once it does.
 template <typename Base> void UIButtonTint<Base>::CollectWhite(eng::Object& object) {
     if (!object.ActiveSelf()) {
         return;
