@@ -70,18 +70,24 @@ public:
         std::filesystem::remove_all(m_Folder, ec);
     }
 
-    static int LargestNormalLevel() {
-        int best = 0;
+    // The setting data of the stage with the most cells among every field list.
+    static std::unique_ptr<QXIngameSettingData> LargestStageSetting() {
+        const QXFieldCategory& fields = *Module::SGT<QXFieldCategory>::Instance();
+        const QXFieldData* best = nullptr;
         int bestCells = 0;
-        for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
-            const QXStageData* stage =
-                Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
-            if (stage && stage->LayerData && stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
-                bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
-                best = field->Level;
+        for (const auto* list : {&fields.NormalFieldList, &fields.HardFieldList, &fields.DailyFieldList,
+                                 &fields.DailyRandomFieldList}) {
+            for (const auto& field : *list) {
+                const QXStageData* stage =
+                    Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
+                if (stage && stage->LayerData &&
+                    stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
+                    bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
+                    best = field.get();
+                }
             }
         }
-        return best;
+        return QXIngameDataFactory::CreateSettingData(best);
     }
 
     QXUIIngameMain m_Hud;
@@ -112,8 +118,7 @@ int Settle(QXIngameSystem& system) {
 
 void BM_StageSetupLargest(benchmark::State& state) {
     IngameBench bench;
-    auto setting =
-        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
+    auto setting = IngameBench::LargestStageSetting();
     QXIngameSystem system;
     system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
     for (auto _ : state) {
@@ -145,7 +150,7 @@ Move FirstMove(const QX3MBoard& board) {
     return {};
 }
 
-// The largest normal stage, set up and past its start clip.
+// The largest stage, set up and past its start clip.
 struct StartedStage {
     StartedStage() {
         system.Initialize(&bench.m_Hud, &bench.m_Tutorial, nullptr, nullptr, false);
@@ -155,8 +160,7 @@ struct StartedStage {
     }
 
     IngameBench bench;
-    std::unique_ptr<QXIngameSettingData> setting =
-        QXIngameDataFactory::CreateSettingData(QXFieldType::Normal, IngameBench::LargestNormalLevel());
+    std::unique_ptr<QXIngameSettingData> setting = IngameBench::LargestStageSetting();
     QXIngameSystem system;
     bool started = false;
 };
