@@ -1,0 +1,99 @@
+// The game program itself, started headless on each screen shape the game is
+// laid out for, the way a player or CI starts it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The tests run in the build folder, beside the program.
+const std::filesystem::path kProgram = "./vorlamere";
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// Width and height from a PNG's header chunk; zero when the file is no PNG.
+Size PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' || head[2] != 'N' ||
+        head[3] != 'G') {
+        return {};
+    }
+    const auto word = [&](int at) {
+        return int(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+                   uint32_t(head[at + 3]));
+    };
+    return {word(16), word(20)};
+}
+
+// The program's exit code, or -1 when it did not end by itself.
+int RunProgram(const std::string& arguments, const std::filesystem::path& dataDir) {
+    const std::string command = kProgram.string() + " --headless --data-dir '" + dataDir.string() + "' " +
+                                arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class GameProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kProgram)) {
+            GTEST_SKIP() << "the game program is not built";
+        }
+        std::filesystem::create_directories(m_DataDir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_DataDir, ec);
+    }
+
+    std::filesystem::path m_DataDir =
+        std::filesystem::temp_directory_path() / ("vorla-game-program-" + std::to_string(::getpid()));
+};
+
+TEST_F(GameProgramTest, RunsOnEveryScreenShapeAndLeavesAFrameOfThatSize) {
+    struct Shape {
+        const char* name;
+        Size size;
+        const char* safeArea; // top, bottom, left, right
+    };
+    const Shape shapes[] = {
+        {"720x1280", {720, 1280}, "0,0,0,0"},           {"1080x1920", {1080, 1920}, "0,0,0,0"},
+        {"1080x2340-notch", {1080, 2340}, "90,60,0,0"}, {"1440x3200-notch", {1440, 3200}, "120,80,0,0"},
+        {"1536x2048-tablet", {1536, 2048}, "0,0,0,0"},  {"1920x1080-window", {1920, 1080}, "0,0,0,0"},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::filesystem::path shots =
+            std::filesystem::path("screenshots") / "game_program" / shape.name;
+        std::filesystem::remove_all(shots);
+        const std::string screen = std::to_string(shape.size.width) + "x" + std::to_string(shape.size.height);
+        ASSERT_EQ(RunProgram("--frames 3 --screen " + screen + " --safe-area " + shape.safeArea +
+                                 " --screenshots '" + shots.string() + "'",
+                             m_DataDir),
+                  0);
+        const Size frame = PngSize(shots / "frame-000003.png");
+        EXPECT_EQ(frame.width, shape.size.width);
+        EXPECT_EQ(frame.height, shape.size.height);
+    }
+}
+
+TEST_F(GameProgramTest, RefusesAScreenItCannotEmulate) {
+    for (const char* arguments :
+         {"--screen 0x1280", "--screen 720", "--screen 720x1280 --safe-area 700,700,0,0"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunProgram(std::string("--frames 1 ") + arguments, m_DataDir), 2);
+    }
+}
+
+} // namespace
