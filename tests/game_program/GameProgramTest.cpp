@@ -36,9 +36,13 @@ Size PngSize(const std::filesystem::path& file) {
     return {word(16), word(20)};
 }
 
-// The program's exit code, or -1 when it did not end by itself.
+// The program's exit code, or -1 when it did not end by itself. Mesa's driver
+// keeps blocks of its display for good, which the leak check of a sanitizer
+// build would report at exit; the in-process tests check the game code for
+// leaks instead.
 int RunProgram(const std::string& arguments, const std::filesystem::path& dataDir) {
-    const std::string command = kProgram.string() + " --headless --data-dir '" + dataDir.string() + "' " +
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+                                kProgram.string() + " --headless --data-dir '" + dataDir.string() + "' " +
                                 arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
