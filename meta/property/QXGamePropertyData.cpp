@@ -1,5 +1,6 @@
 #include "meta/property/QXGamePropertyData.h"
 
+#include "app/single/SGT.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
@@ -22,4 +23,12 @@ void QXGamePropertyData::Describe(eng::Fields& fields) {
     fields("m_GameResultFireworksTotalDuration", m_GameResultFireworksTotalDuration);
     fields("m_GameResultFireworksShowRate", m_GameResultFireworksShowRate);
     fields("m_GameResultFireworksPositionRange", m_GameResultFireworksPositionRange);
+}
+
+const QXGamePropertyData& QXGamePropertyData::GetOrDefault() {
+    if (const QXGamePropertyData* loaded = Module::SGT<QXGamePropertyData>::Instance()) {
+        return *loaded;
+    }
+    static const QXGamePropertyData defaults;
+    return defaults;
 }

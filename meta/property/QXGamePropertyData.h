@@ -20,6 +20,10 @@ public:
 
     void Describe(eng::Fields& fields) override;
 
+    // The loaded object, or a fresh object's values while none is loaded
+    // (tests, tools).
+    static const QXGamePropertyData& GetOrDefault();
+
     // Space cells kept free around every board cell when the scatter area is laid out.
     int m_BoardInitSpaceRegionAdjustSize = 2;
     // Half width, in space cells, of the window searched for where a dropped tile goes.

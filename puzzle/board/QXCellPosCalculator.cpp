@@ -1,6 +1,5 @@
 #include "puzzle/board/QXCellPosCalculator.h"
 
-#include "app/single/SGT.h"
 #include "engine/core/Transform.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/board/QX3MBoard.h"
@@ -256,10 +255,8 @@ QX3MCell* QXCellPosCalculator::FindBoardCellAt(float px, float py, float /*pz*/)
 
 QX3MCell* QXCellPosCalculator::FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py,
                                                     float pz) const {
-    const QXGamePropertyData* properties = Module::SGT<QXGamePropertyData>::Instance();
-    const int halfRange = properties ? properties->m_FindSpaceCellCoordHalfRange
-                                     : QXGamePropertyData().m_FindSpaceCellCoordHalfRange;
-    return FindNearestSpaceCell(blockId, region, px, py, pz, halfRange);
+    return FindNearestSpaceCell(blockId, region, px, py, pz,
+                                QXGamePropertyData::GetOrDefault().m_FindSpaceCellCoordHalfRange);
 }
 
 QX3MCell* QXCellPosCalculator::FindNearestSpaceCell(int blockId, QXCellRegionType region, float px, float py,

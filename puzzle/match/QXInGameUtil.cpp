@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "meta/save/QXLocalDB.h"
 #include "meta/save/QXLocalDataLogic.h"
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/math/QXMath.h"
 #include "puzzle/random/QXRandom.h"
@@ -118,10 +119,6 @@ bool IsVipUser() {
     return db ? QXLocalDataLogic::IsVipUser(*db) : false;
 }
 
-bool IsTileKind(QXBlockKindType kind) {
-    return kind >= QXBlockKindType::T_001 && kind <= QXBlockKindType::T_024;
-}
-
 } // namespace
 
 QXIngameLocalData::LocalDataType QXInGameUtil::FieldTypeToLocalDataType(QXFieldType fieldType) {
@@ -164,7 +161,7 @@ QXStageSaveData& QXInGameUtil::WriteSaveData(QXStageSaveData& record, const QXIn
     record.InitRandomSeed = random.GetSeed();
     for (int id = 0; id < board.BlockCount(); ++id) {
         const QX3MBlock* tile = board.GetBlockById(id);
-        if (!tile || tile->m_IsStatic || !IsTileKind(tile->m_Kind)) {
+        if (!tile || tile->m_IsStatic || !QX3MBlockUtil::IsValidKind(tile->m_Kind)) {
             continue;
         }
         record.SaveBlockDataList.push_back(

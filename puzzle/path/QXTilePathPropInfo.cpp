@@ -3,6 +3,7 @@
 #include "app/single/SGT.h"
 #include "engine/util/Random.h"
 #include "puzzle/board/QX3MBlock.h"
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/math/QXCoordinateFloat.h"
 #include "puzzle/math/QXMath.h"
@@ -17,12 +18,8 @@ constexpr int Side = QXTilePathPropInfo::PointsPerCell;
 constexpr float HalfSpan = (Side - 1) * 0.5f;
 constexpr std::size_t InitialCapacity = 2048;
 
-bool IsTileKind(QXBlockKindType kind) {
-    return kind >= QXBlockKindType::T_001 && kind <= QXBlockKindType::T_024;
-}
-
 const std::vector<int32_t>* PathMaskOf(const QX3MBlock* tile) {
-    if (!tile || !IsTileKind(tile->m_Kind)) {
+    if (!tile || !QX3MBlockUtil::IsValidKind(tile->m_Kind)) {
         return nullptr;
     }
     const QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance();

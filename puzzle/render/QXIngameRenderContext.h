@@ -9,7 +9,6 @@ class QXIngameActorManager;
 class QXIngameInfoData;
 class QXIngameRenderCoroutineObject;
 class QXIngameSoundSystem;
-class QXRandom;
 class QXRenderBlockManager;
 class QXUIEffectFactory;
 class QXUIIngameMain;
@@ -23,7 +22,6 @@ struct QXIngameRenderContext {
     QXCellPosCalculator* CellPosCalculator = nullptr;
     QXUIIngameMain* IngameMain = nullptr;
     QXIngameActorManager* ActorManager = nullptr;
-    QXRandom* Random = nullptr;
     QXIngameInfoData* InfoData = nullptr;
     QXIngameSoundSystem* SoundSystem = nullptr;
     QXUIEffectFactory* EffectFactory = nullptr;

@@ -14,14 +14,11 @@ public:
     static constexpr std::size_t ms_TypeCount =
         static_cast<std::size_t>(QXIngameRenderProcessorType::MaxCount);
 
-    void Initialize() { m_IsInitialized = true; }
     void Release() {
         for (QXRingQueue<std::unique_ptr<T>>& queue : m_Queues) {
             queue.Clear();
         }
-        m_IsInitialized = false;
     }
-    bool IsInitialized() const { return m_IsInitialized; }
 
     // Null when none of the type is free.
     std::unique_ptr<T> Take(QXIngameRenderProcessorType type) {
@@ -67,5 +64,4 @@ private:
     }
 
     std::array<QXRingQueue<std::unique_ptr<T>>, ms_TypeCount> m_Queues = MakeQueues();
-    bool m_IsInitialized = false;
 };

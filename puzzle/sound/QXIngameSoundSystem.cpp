@@ -5,7 +5,6 @@
 #include "app/time/QXTime.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "meta/property/QXGamePropertyData.h"
-#include "puzzle/sound/QXIngameProperty.h"
 
 VORLA_COMPONENT(QXIngameSoundSystem);
 
@@ -46,7 +45,7 @@ void QXIngameSoundSystem::Release() {
 
 bool QXIngameSoundSystem::PlaySound(QXIngameSoundType type) {
     if (!m_IsInitialized || type == QXIngameSoundType::None || type == QXIngameSoundType::MaxCount ||
-        QXIngameProperty::Get().m_DebugDisableSound) {
+        QXGamePropertyData::GetOrDefault().m_DebugDisableSound) {
         return false;
     }
     const auto found = m_SoundMap.find(QXSoundDefines::GetIngameSoundID(type));
@@ -54,8 +53,8 @@ bool QXIngameSoundSystem::PlaySound(QXIngameSoundType type) {
         return false;
     }
     SoundInfo& info = found->second;
-    if (!info.IsForcePlay &&
-        QXTime::GetTime() - info.LastPlayTime <= QXIngameProperty::Get().m_SoundNextPlayDelayTime) {
+    if (!info.IsForcePlay && QXTime::GetTime() - info.LastPlayTime <=
+                                 QXGamePropertyData::GetOrDefault().m_SoundNextPlayDelayTime) {
         return false;
     }
     info.LastPlayTime = QXTime::GetTime();
@@ -89,7 +88,7 @@ void QXIngameSoundSystem::UpdateDelaySounds() {
     while (index < m_DelaySoundList.size()) {
         DelaySoundInfo& entry = m_DelaySoundList[index];
         entry.Update();
-        if (entry.m_ElapsedTime < entry.DelayTime) {
+        if (!entry.IsDone()) {
             ++index;
             continue;
         }

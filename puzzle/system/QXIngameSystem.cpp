@@ -266,9 +266,7 @@ void QXIngameSystem::ScatterTiles(bool tutorialStart) {
     // for the design screen whatever the device.
     const int width = tutorialStart ? QXSystemInfo::GetReferenceWidth() : QXSafeRect::GetContentWidth();
     const int height = tutorialStart ? QXSystemInfo::GetReferenceHeight() : QXSafeRect::GetContentHeight();
-    const QXGamePropertyData* properties = Module::SGT<QXGamePropertyData>::Instance();
-    const int adjustSize = properties ? properties->m_BoardInitSpaceRegionAdjustSize
-                                      : QXGamePropertyData().m_BoardInitSpaceRegionAdjustSize;
+    const int adjustSize = QXGamePropertyData::GetOrDefault().m_BoardInitSpaceRegionAdjustSize;
     m_Layout->Scatter(m_SettingData->StageMapInfo->SnapSize, width, height, std::max(0, adjustSize));
 }
 

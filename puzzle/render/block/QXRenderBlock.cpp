@@ -4,19 +4,11 @@
 #include "ingame_view/block/QXUIBlock.h"
 #include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "meta/property/QXGamePropertyData.h"
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/match/QXInGameUtil.h"
 #include "puzzle/render/block/state/QXRenderBlockStateArgs_Idle.h"
-#include "puzzle/sound/QXIngameProperty.h"
 #include "ui/helpers/QXUIUtils.h"
-
-namespace {
-
-bool IsTileKind(QXBlockKindType kind) {
-    return kind >= QXBlockKindType::T_001 && kind <= QXBlockKindType::T_024;
-}
-
-} // namespace
 
 QXRenderBlock::QXRenderBlock() : m_StateManager(std::make_unique<QXRenderBlockStateManager>()) {}
 
@@ -97,7 +89,7 @@ void QXRenderBlock::SetInfo(QXBlockKindType kind, QXBlockTileType left, QXBlockT
     m_View->SetActiveBlockObjectRootObject(true);
     m_View->SetCellInfo(region, x, y, isStatic);
     RefreshBlockObject();
-    if (IsTileKind(kind)) {
+    if (QX3MBlockUtil::IsValidKind(kind)) {
         m_View->UpdateScale();
         m_View->UpdateRotate();
     }
@@ -128,7 +120,7 @@ void QXRenderBlock::PlayRotate(QXBlockRotateType rotation) {
         return;
     }
     if (QXUIBlockObject_T_Base* look = CurrentBlockObject()) {
-        const float duration = QXIngameProperty::Get().m_BlockRotateTweenDuration;
+        const float duration = QXGamePropertyData::GetOrDefault().m_BlockRotateTweenDuration;
         look->PlayRotateTween(duration, QXInGameUtil::RotationToAngle(rotation));
         m_View->PlayRotationModeSpriteDepth(duration);
     }
@@ -314,7 +306,7 @@ void QXRenderBlock::UpdateIdleTimer() {
         return;
     }
     m_IdleTimer += QXTime::GetDeltaTime();
-    if (m_IdleTimer >= QXIngameProperty::Get().m_BlockIdleAnimationStartTime) {
+    if (m_IdleTimer >= QXGamePropertyData::GetOrDefault().m_BlockIdleAnimationStartTime) {
         EnterIdle(false, 0.0f);
     }
 }

@@ -99,8 +99,7 @@ QXRenderBlock* QXRenderBlockManager::GetByIndex(int index) const {
 
 void QXRenderBlockManager::Update() {
     for (const std::unique_ptr<QXRenderBlock>& renderTile : m_ActiveBlocks) {
-        renderTile->UpdateIdleTimer();
-        renderTile->UpdateState();
+        renderTile->Update();
     }
 }
 

@@ -36,15 +36,13 @@ bool QXIngameRenderManager::Initialize(IQXIngameRenderProcess* renderProcess, QX
     m_Context.CellPosCalculator = calculator;
     m_Context.IngameMain = ingameMain;
     m_Context.ActorManager = actorManager;
-    m_Context.Random = random;
+    m_Random = random;
     m_Context.InfoData = infoData;
     m_Context.SoundSystem = soundSystem;
     m_Context.EffectFactory = effectFactory;
     m_Context.TaskHost =
         eng::Ref<QXIngameRenderCoroutineObject>(host->AddComponent<QXIngameRenderCoroutineObject>());
 
-    m_ProcessorCache.Initialize();
-    m_DataCache.Initialize();
     for (int type = 1; type < static_cast<int>(QXIngameRenderProcessorType::MaxCount); ++type) {
         const auto renderType = static_cast<QXIngameRenderProcessorType>(type);
         PutProcessor(CreateProcessor(renderType));
@@ -70,6 +68,7 @@ void QXIngameRenderManager::Release() {
     }
     m_TaskHostObject.Reset();
     m_Context = {};
+    m_Random = nullptr;
 }
 
 void QXIngameRenderManager::Update() {
@@ -158,13 +157,7 @@ bool QXIngameRenderManager::StartProcessor(std::unique_ptr<QXIngameRenderProcess
     }
     QXIngameRenderProcessor& started = *processor;
     m_RunningProcessors.push_back(std::move(processor));
-    started.ResetElapsed();
-    started.SetData(std::move(data));
-    const bool begun = started.OnBegin(*started.GetData());
-    if (!begun) {
-        started.SetDone();
-    }
-    return begun;
+    return started.Begin(std::move(data));
 }
 
 void QXIngameRenderManager::Clear(bool keepTasks) {

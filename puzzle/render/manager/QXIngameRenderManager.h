@@ -12,6 +12,7 @@
 namespace eng {
 class Object;
 }
+class QXRandom;
 
 // The queue between logic and presentation: render records wait out their
 // delays, then each starts a pooled processor that shows it over frames.
@@ -67,6 +68,9 @@ private:
     void EndRunning(std::size_t index);
 
     QXIngameRenderContext m_Context;
+    // The stage's seeded generator stays out of the processors' context: they
+    // draw from the engine's random source, so presentation cannot shift a layout.
+    QXRandom* m_Random = nullptr;
     eng::Ref<eng::Object> m_TaskHostObject;
     QXIngameRenderProcessorCache m_ProcessorCache;
     QXIngameRenderProcessorDataCache m_DataCache;

@@ -56,7 +56,6 @@ void QXIngameRenderProcess::ClearRenderData() {
 void QXIngameRenderProcess::Reset() {
     ClearRenderData();
     m_IsSkip = false;
-    m_IsBusy = false;
 }
 
 std::unique_ptr<QXIngameRenderProcessorData>
@@ -79,8 +78,7 @@ void QXIngameRenderProcess::PushBackUnused(std::unique_ptr<QXIngameRenderProcess
 
 void QXIngameRenderProcess::Update() {
     if (!m_IsNoPresentation) {
-        m_RenderManager->UpdateRunning();
-        m_RenderManager->UpdateWaiting();
+        m_RenderManager->Update();
     }
     UpdateBusy();
 }
@@ -233,8 +231,12 @@ void QXIngameRenderProcess::RefreshWarningWidgets(int draggedTileId) {
         bool anyInnerWarning = false;
         for (int side = 0; side < static_cast<int>(QXBlockDirType::MaxCount); ++side) {
             const auto dir = static_cast<QXBlockDirType>(side);
-            renderTile->SetWarningWidget(side, IsWarningSide(*tile, draggedTileId, dir, true));
-            anyInnerWarning = anyInnerWarning || IsWarningSide(*tile, draggedTileId, dir, false);
+            // Only the top and left sides answer to the outer rule.
+            const bool inner = IsWarningSide(*tile, draggedTileId, dir, false);
+            const bool outerSide = dir == QXBlockDirType::Top || dir == QXBlockDirType::Left;
+            renderTile->SetWarningWidget(side,
+                                         outerSide ? IsWarningSide(*tile, draggedTileId, dir, true) : inner);
+            anyInnerWarning = anyInnerWarning || inner;
         }
         renderTile->SetCenterWarning(anyInnerWarning);
     }

@@ -10,9 +10,6 @@ bool QXIngameRenderProcessor::Initialize(QXIngameRenderProcessorType type,
                                          const QXIngameRenderContext& context) {
     m_Type = type;
     m_Context = context;
-    // Processors draw from the engine's random source, never from the stage's
-    // seeded generator, so that presentation cannot shift a layout.
-    m_Context.Random = nullptr;
     return true;
 }
 

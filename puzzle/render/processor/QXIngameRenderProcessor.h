@@ -24,12 +24,9 @@ public:
     void Update();
     void Finish();
 
-    // The manager's start: the record is kept and shown, without Begin's checks.
-    void SetData(std::unique_ptr<QXIngameRenderProcessorData> data) { m_Data = std::move(data); }
     std::unique_ptr<QXIngameRenderProcessorData> TakeData() { return std::move(m_Data); }
 
     void SetDone() { m_IsDone = true; }
-    void ClearDone() { m_IsDone = false; }
     void ResetElapsed() { m_Elapsed = 0.0f; }
     void SubtractElapsed(float seconds);
 

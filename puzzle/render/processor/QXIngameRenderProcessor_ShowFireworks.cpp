@@ -4,11 +4,10 @@
 #include "ingame_view/effect/QXUIEffectFactory.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/board/QXCellPosCalculator.h"
-#include "puzzle/sound/QXIngameProperty.h"
 #include "ui/screen/QXSafeRect.h"
 
 bool QXIngameRenderProcessor_ShowFireworks::OnBegin(QXIngameRenderProcessorData& /*data*/) {
-    const QXGamePropertyData& properties = QXIngameProperty::Get();
+    const QXGamePropertyData& properties = QXGamePropertyData::GetOrDefault();
     m_TotalDuration = properties.m_GameResultFireworksTotalDuration;
     m_ShowRate = properties.m_GameResultFireworksShowRate;
     return true;
@@ -26,7 +25,7 @@ void QXIngameRenderProcessor_ShowFireworks::OnUpdate() {
 }
 
 void QXIngameRenderProcessor_ShowFireworks::ShowOneFirework() const {
-    const float range = QXIngameProperty::Get().m_GameResultFireworksPositionRange;
+    const float range = QXGamePropertyData::GetOrDefault().m_GameResultFireworksPositionRange;
     const float halfWidth = range * static_cast<float>(QXSafeRect::GetContentWidth()) * 0.5f;
     const float halfHeight = range * static_cast<float>(QXSafeRect::GetContentHeight()) * 0.5f;
     const float x = eng::Random::Range(-halfWidth, halfWidth);

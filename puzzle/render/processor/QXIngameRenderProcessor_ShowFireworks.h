@@ -15,9 +15,6 @@ public:
     void OnUpdate() override;
     void OnEnd() override {}
 
-    float GetShowRate() const { return m_ShowRate; }
-    float GetTotalDuration() const { return m_TotalDuration; }
-
 private:
     void ShowOneFirework() const;
 
