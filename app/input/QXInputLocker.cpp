@@ -146,6 +146,29 @@ bool QXInputLocker::UnLockAll() {
     return true;
 }
 
+void QXInputLocker::DirectLockShared(std::string_view name) {
+    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
+        locker->DirectLock(name);
+    }
+}
+
+void QXInputLocker::DirectUnLockShared(std::string_view name) {
+    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
+        locker->DirectUnLock(name);
+    }
+}
+
+void QXInputLocker::UnLockAllShared() {
+    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
+        locker->UnLockAll();
+    }
+}
+
+bool QXInputLocker::IsDirectLockingShared() {
+    const QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->IsDirectLocking();
+}
+
 void QXInputLocker::SetActiveAdsBG(bool active) {
     SetObjectActive(m_AdsBGGroup, active);
 }

@@ -44,6 +44,11 @@ public:
     bool DirectLock(std::string_view name);
     bool DirectUnLock(std::string_view name);
     bool UnLockAll();
+    // The same on the app's locker; before the locker exists nothing is locked.
+    static void DirectLockShared(std::string_view name);
+    static void DirectUnLockShared(std::string_view name);
+    static void UnLockAllShared();
+    static bool IsDirectLockingShared();
     bool IsLocking() const { return IsNetLocking() || IsDirectLocking(); }
     bool IsNetLocking() const { return m_NetLockCount > 0; }
     bool IsDirectLocking() const { return m_DirectLockCount > 0; }

@@ -171,17 +171,13 @@ void QXIngameProcessor_ResultGame::GoToMyPark() {
 namespace {
 
 eng::Task NextStageTask(QXIngameProcessor_ResultGame::ClearedStage stage) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectLock(ms_DelayNextFieldLock);
-    }
+    QXInputLocker::DirectLockShared(ms_DelayNextFieldLock);
     if (QXUIIngameMain* hud = QXUIIngameMain::Create()) {
         hud->PlayIngameHideAnimation();
         co_await eng::Seconds(hud->GetIngameHideAnimationDuration());
     }
     co_await eng::EndOfFrame();
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectUnLock(ms_DelayNextFieldLock);
-    }
+    QXInputLocker::DirectUnLockShared(ms_DelayNextFieldLock);
     QXIngameProcessor_ResultGame::EnterNextStage(stage);
 }
 

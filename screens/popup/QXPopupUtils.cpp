@@ -1,7 +1,6 @@
 #include "screens/popup/QXPopupUtils.h"
 
 #include "app/input/QXInputLocker.h"
-#include "app/single/SGT.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Error.h"
@@ -34,9 +33,7 @@ void QXPopupUtils::SetOpenHandler(OpenHandler open) {
 
 bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response) {
     QXTime::SetTimeScale(1.0f);
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->UnLockAll();
-    }
+    QXInputLocker::UnLockAllShared();
     auto request = std::make_shared<QXPopup_Error::Data>(std::move(title), std::move(text));
     request->SetResponse(response, response);
     return OpenPopup(std::move(request));

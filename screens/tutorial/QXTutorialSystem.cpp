@@ -8,27 +8,6 @@
 #include "meta/user/QXUserDataManager.h"
 #include "screens/tutorial/data/QXTutorialData.h"
 
-namespace {
-
-void DirectLock(const char* name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectLock(name);
-    }
-}
-
-void DirectUnLock(const char* name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectUnLock(name);
-    }
-}
-
-bool IsDirectLocking() {
-    const QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
-    return locker != nullptr && locker->IsDirectLocking();
-}
-
-} // namespace
-
 QXTutorialSystem::~QXTutorialSystem() {
     if (ms_Instance == this) {
         ms_Instance = nullptr;
@@ -67,7 +46,8 @@ void QXTutorialSystem::Update() {
             QXTime::SetTimeScale(1.0f);
         }
     }
-    if (m_CurrentSequence == nullptr && m_TutorialData == nullptr && !IsDirectLocking()) {
+    if (m_CurrentSequence == nullptr && m_TutorialData == nullptr &&
+        !QXInputLocker::IsDirectLockingShared()) {
         StartPendingTutorial();
     }
 }
@@ -92,21 +72,21 @@ bool QXTutorialSystem::StartTutorial(const QXTutorialData* tutorial) {
         BeginFirstSequence();
         break;
     case QXTutorialCompleteSendType::Immediate:
-        DirectLock("TutorialStart");
+        QXInputLocker::DirectLockShared("TutorialStart");
         QXContentsEventSender::StartTutorial(uid, [this, uid](const QXContentsEventData&) {
-            DirectUnLock("TutorialStart");
-            DirectLock("TutorialClear");
+            QXInputLocker::DirectUnLockShared("TutorialStart");
+            QXInputLocker::DirectLockShared("TutorialClear");
             QXContentsEventSender::ClearTutorial(uid, [this, uid](const QXContentsEventData&) {
-                DirectUnLock("TutorialClear");
+                QXInputLocker::DirectUnLockShared("TutorialClear");
                 MarkComplete(uid);
                 BeginFirstSequence();
             });
         });
         break;
     case QXTutorialCompleteSendType::Complete:
-        DirectLock("TutorialStart");
+        QXInputLocker::DirectLockShared("TutorialStart");
         QXContentsEventSender::StartTutorial(uid, [this](const QXContentsEventData&) {
-            DirectUnLock("TutorialStart");
+            QXInputLocker::DirectUnLockShared("TutorialStart");
             BeginFirstSequence();
         });
         break;
@@ -189,9 +169,9 @@ void QXTutorialSystem::FinishTutorial() {
         ResetTutorial();
         break;
     case QXTutorialCompleteSendType::Complete:
-        DirectLock("TutorialClear");
+        QXInputLocker::DirectLockShared("TutorialClear");
         QXContentsEventSender::ClearTutorial(uid, [this, uid](const QXContentsEventData&) {
-            DirectUnLock("TutorialClear");
+            QXInputLocker::DirectUnLockShared("TutorialClear");
             MarkComplete(uid);
             ResetTutorial();
         });

@@ -1,7 +1,6 @@
 #include "ui/root/QXUIFade.h"
 
 #include "app/input/QXInputLocker.h"
-#include "app/single/SGT.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
@@ -10,22 +9,6 @@
 #include <utility>
 
 VORLA_COMPONENT(QXUIFade);
-
-namespace {
-
-void DirectLock(std::string_view name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance(); locker != nullptr) {
-        locker->DirectLock(name);
-    }
-}
-
-void DirectUnLock(std::string_view name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance(); locker != nullptr) {
-        locker->DirectUnLock(name);
-    }
-}
-
-} // namespace
 
 void QXUIFade::Describe(eng::Fields& fields) {
     fields("m_FadeInGroup", m_FadeInGroup);
@@ -85,7 +68,7 @@ void QXUIFade::FadeOut(int fadeType) {
 
 eng::Task QXUIFade::FadeEnd(eng::Ref<tk::TweenAlpha> tweener, std::string_view lockName,
                             std::function<void()> callback) {
-    DirectLock(lockName);
+    QXInputLocker::DirectLockShared(lockName);
     // A cover destroyed mid-way counts as finished, so the lock never sticks.
     while (tweener && tweener->Enabled()) {
         co_await eng::EndOfFrame();
@@ -93,5 +76,5 @@ eng::Task QXUIFade::FadeEnd(eng::Ref<tk::TweenAlpha> tweener, std::string_view l
     if (callback) {
         callback();
     }
-    DirectUnLock(lockName);
+    QXInputLocker::DirectUnLockShared(lockName);
 }
