@@ -65,11 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (!stage.layout.RestoreSavedProgress(save, info)) {
         return 0;
     }
+    // Every restored tile owns the cells it stands on: its board cell, or its
+    // whole square of scatter cells.
+    const int n = stage.board.m_SpaceSnapCount;
     for (int i = 0; i < stage.board.BlockCount(); ++i) {
         const QX3MBlock& tile = *stage.board.GetBlockById(i);
         if (tile.m_Region == QXCellRegionType::Board &&
             stage.board.GetBoardCell(tile.m_Cell.x, tile.m_Cell.y)->m_BlockId != tile.m_Id) {
             std::abort();
+        }
+        for (int dx = 0; tile.m_Region == QXCellRegionType::Space && dx < n; ++dx) {
+            for (int dy = 0; dy < n; ++dy) {
+                const QX3MCell* cell = stage.board.GetSpaceCell(tile.m_Cell.x + dx, tile.m_Cell.y + dy);
+                if (cell == nullptr || cell->m_BlockId != tile.m_Id) {
+                    std::abort();
+                }
+            }
         }
     }
     return 0;

@@ -241,9 +241,11 @@ bool QXIngameStageLayout::FitsSavedTiles(const QXStageSaveData& save) const {
         return false;
     }
     // The record is a preference entry anyone can edit: every saved tile must be
-    // a different movable tile going to a cell that can take it.
+    // a different movable tile going to a cell that can take it, and a tile in
+    // the scatter area needs its whole square free, as a drop there does.
     std::set<int> tiles;
     std::set<std::pair<int, int>> boardCells;
+    std::vector<bool> spaceTaken(m_Board->SpaceCellCount(), false);
     for (const QXStageSaveBlockData& saved : save.SaveBlockDataList) {
         const QX3MBlock* tile = m_Board->GetBlockById(saved.BlockID);
         if (!tile || !tile->IsValidKind() || tile->m_IsStatic || !tiles.insert(saved.BlockID).second ||
@@ -256,6 +258,28 @@ bool QXIngameStageLayout::FitsSavedTiles(const QXStageSaveData& save) const {
             (region == QXCellRegionType::Board &&
              (cell->m_IsStatic || !boardCells.insert({saved.X, saved.Y}).second))) {
             return false;
+        }
+        if (region == QXCellRegionType::Space && !TakeSquare(saved.X, saved.Y, spaceTaken)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QXIngameStageLayout::TakeSquare(int x, int y, std::vector<bool>& taken) const {
+    const int n = m_Board->m_SpaceSnapCount;
+    for (int dx = 0; dx < n; ++dx) {
+        for (int dy = 0; dy < n; ++dy) {
+            const QX3MCell* cell = m_Board->GetSpaceCell(x + dx, y + dy);
+            if (!cell || cell->m_UsableType == QXCellUsableType::Unusable) {
+                return false;
+            }
+            const auto index =
+                static_cast<std::size_t>(QX3MBlockUtil::ToIndex(x + dx, y + dy, m_Board->m_SpaceWidth));
+            if (taken[index]) {
+                return false;
+            }
+            taken[index] = true;
         }
     }
     return true;

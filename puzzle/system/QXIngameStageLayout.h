@@ -50,6 +50,9 @@ private:
     void ShuffleCandidates();
     QX3MCell* TakeFittingCandidate();
     bool FitsSavedTiles(const QXStageSaveData& save) const;
+    // Marks the scatter cells of a tile's square at (x, y); false when one is
+    // missing, unusable or already marked.
+    bool TakeSquare(int x, int y, std::vector<bool>& taken) const;
 
     QX3MBoard* m_Board = nullptr;
     QXRandom* m_Random = nullptr;

@@ -280,6 +280,9 @@ TEST_F(RestoreTest, ASaveThatDoesNotFitLeavesTheScatteredLayoutAndCounters) {
         {"one board cell twice", [](QXStageSaveData& s) { s.SaveBlockDataList[1].X = 1; }},
         {"onto the static tile", [](QXStageSaveData& s) { s.SaveBlockDataList[1].Y = 1; }},
         {"under the board", [](QXStageSaveData& s) { s.SaveBlockDataList[2] = {3, 6, 13, 2, 0, 0, 0}; }},
+        {"two squares overlapping",
+         [](QXStageSaveData& s) { s.SaveBlockDataList[1] = {1, 3, 4, 2, 0, 0, 0}; }},
+        {"a square past the edge", [](QXStageSaveData& s) { s.SaveBlockDataList[2].X = s.SpaceSizeX - 1; }},
     };
     for (const Damage& damage : damages) {
         QXStageSaveData save = m_Save;
