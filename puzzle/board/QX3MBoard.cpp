@@ -129,3 +129,9 @@ int QX3MBoard::CountMovableBlocks() const {
         return tile->IsValidKind() && !tile->m_IsStatic;
     }));
 }
+
+bool QX3MBoard::IsCellExactlyMatched(const QX3MCell& cell) const {
+    const QX3MBlock* tile = GetBlockById(cell.m_BlockId);
+    return tile != nullptr && tile->m_Kind == cell.m_ExpectedKind &&
+           tile->m_Rotation == cell.m_ExpectedRotation;
+}

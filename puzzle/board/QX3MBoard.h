@@ -54,6 +54,8 @@ public:
     int CountUsableBoardCells() const;
     int CountBlocksInRegion(QXCellRegionType region) const;
     int CountMovableBlocks() const;
+    // The cell holds a tile of the kind it expects, turned as it expects.
+    bool IsCellExactlyMatched(const QX3MCell& cell) const;
 
     int m_BoardOriginX = 0;
     int m_BoardOriginY = 0;

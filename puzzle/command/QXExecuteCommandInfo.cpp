@@ -27,6 +27,17 @@ const QXExecuteCommandData* QXExecuteCommandInfo::GetCommandAt(int index) const 
     return &m_CommandList[static_cast<std::size_t>(index)];
 }
 
+void QXExecuteCommandInfo::AddFromSave(const std::vector<QXStageSaveCommandData>& records) {
+    for (const QXStageSaveCommandData& record : records) {
+        if (record.CommandType < 0 ||
+            record.CommandType >= static_cast<int>(QXExecuteCommandType::MaxCount)) {
+            continue;
+        }
+        AddCommand(static_cast<QXExecuteCommandType>(record.CommandType), record.Value1, record.Value2,
+                   record.Value3, record.Value4, record.Value5, record.Value6);
+    }
+}
+
 void QXExecuteCommandInfo::CopyTo(std::vector<QXStageSaveCommandData>& records) const {
     records.clear();
     for (const QXExecuteCommandData& command : m_CommandList) {

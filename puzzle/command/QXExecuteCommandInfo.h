@@ -26,6 +26,9 @@ public:
     // The history as the save record lists it, into a list the caller keeps
     // so that a save per move reuses its storage.
     void CopyTo(std::vector<QXStageSaveCommandData>& records) const;
+    // Appends a save record's history. Undo knows swipes and rotations only, so
+    // an edited record's other entries are skipped rather than undone as nothing.
+    void AddFromSave(const std::vector<QXStageSaveCommandData>& records);
 
 private:
     std::vector<QXExecuteCommandData> m_CommandList;

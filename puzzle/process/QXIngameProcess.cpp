@@ -1,6 +1,7 @@
 #include "puzzle/process/QXIngameProcess.h"
 
 #include "app/messages/QXMessage.h"
+#include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/command/QXExecuteCommandInfo.h"
 #include "puzzle/match/QXInGameUtil.h"
@@ -114,11 +115,8 @@ bool QXIngameProcess::ChangeProcessor(QXIngameProcessorType type, const QXIngame
     }
     ExitCurrentProcessor();
     m_CurrentProcessor = target;
-    if (args != nullptr && args->m_ProcessorType != target->GetProcessorType()) {
-        return true;
-    }
-    target->ResetState();
-    target->OnEnter(args);
+    // Arguments meant for another processor leave the target as it was.
+    target->Enter(args);
     return true;
 }
 
@@ -148,7 +146,7 @@ void QXIngameProcess::StepProcessor() {
     QXIngameProcessor* processor = m_CurrentProcessor;
     processor->AddElapsedTime();
     for (int steps = 0;; ++steps) {
-        if (processor->GetWaitTime() > processor->GetElapsedTime()) {
+        if (!processor->IsWaitOver()) {
             return;
         }
         if (m_RenderProcess != nullptr && m_RenderProcess->IsBusy()) {
@@ -269,11 +267,9 @@ void QXIngameProcess::UpdateFirstExactMatch(QXCellRegionType toRegion, int toX, 
     if (toRegion != QXCellRegionType::Board || m_Board == nullptr || m_InfoData == nullptr) {
         return;
     }
-    const QX3MCell* cell = m_Board->GetBoardCell(toX, toY);
-    const QX3MBlock* tile = cell != nullptr ? m_Board->GetBlockById(cell->m_BlockId) : nullptr;
-    if (tile != nullptr && tile->m_Kind == cell->m_ExpectedKind &&
-        tile->m_Rotation == cell->m_ExpectedRotation) {
-        m_InfoData->SetFirstExactlyMatchBlockID(tile->m_Id);
+    if (const QX3MCell* cell = m_Board->GetBoardCell(toX, toY);
+        cell && m_Board->IsCellExactlyMatched(*cell)) {
+        m_InfoData->SetFirstExactlyMatchBlockID(cell->m_BlockId);
     }
 }
 
@@ -303,4 +299,14 @@ void QXIngameProcess::SendEndStage(EndType endType) {
     auto packet = std::make_shared<QXMessagePack::QXMsgEndIngameStage>();
     packet->endType = endType;
     QXMessage::Send(std::move(packet));
+}
+
+void QXIngameProcess::SendStartStage(std::unique_ptr<QXIngameSettingData> settingData,
+                                     bool playShowAnimation) {
+    auto packet = std::make_shared<QXMessagePack::QXMsgStartStageImmediate>();
+    packet->IsPlayShowAnimation = playShowAnimation;
+    packet->IsObjectCache = true;
+    packet->IsClearTutorial = false;
+    packet->IngameSettingData = std::move(settingData);
+    QXMessage::SendImmediate(std::move(packet));
 }

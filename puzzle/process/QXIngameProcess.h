@@ -91,6 +91,9 @@ public:
     void ClearProgress();
     // Queued: the in-game scene leaves the stage at the next message flush.
     static void SendEndStage(EndType endType);
+    // Sent at once: the in-game scene starts the stage anew with the tile
+    // views it has, with or without the stage's show clip.
+    static void SendStartStage(std::unique_ptr<QXIngameSettingData> settingData, bool playShowAnimation);
 
     QXIngameProcessor_InputIdle* GetInputIdleProcessor() const { return m_InputIdleProcessor; }
     QX3MBoard* GetBoard() const { return m_Board; }

@@ -1,8 +1,6 @@
 #include "puzzle/process/QXIngameProcessor_ResultGame.h"
 
 #include "app/input/QXInputLocker.h"
-#include "app/messages/QXMessage.h"
-#include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/scene/manager/QXSceneFrameworkManager.h"
 #include "app/single/SGT.h"
 #include "engine/task/Waits.h"
@@ -197,12 +195,7 @@ void QXIngameProcessor_ResultGame::EnterNextStage(const ClearedStage& stage) {
     const int32_t nextLevel = stage.FieldLevel + 1;
     const QXFieldType fieldType = stage.FieldType;
     auto start = [fieldType, nextLevel](const QXContentsEventData&) {
-        auto packet = std::make_shared<QXMessagePack::QXMsgStartStageImmediate>();
-        packet->IsPlayShowAnimation = true;
-        packet->IsObjectCache = true;
-        packet->IsClearTutorial = false;
-        packet->IngameSettingData = QXIngameDataFactory::CreateSettingData(fieldType, nextLevel);
-        QXMessage::SendImmediate(std::move(packet));
+        QXIngameProcess::SendStartStage(QXIngameDataFactory::CreateSettingData(fieldType, nextLevel), true);
     };
     switch (fieldType) {
     case QXFieldType::Normal:

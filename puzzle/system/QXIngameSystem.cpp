@@ -1,7 +1,5 @@
 #include "puzzle/system/QXIngameSystem.h"
 
-#include "app/messages/QXMessage.h"
-#include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/single/SGT.h"
 #include "ingame_view/board/QXUIBoard.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
@@ -18,6 +16,7 @@
 #include "puzzle/actor/QXIngameActorManager.h"
 #include "puzzle/actor/QXIngameGradePointCalculator.h"
 #include "puzzle/block/QXIngameBlockProcess.h"
+#include "puzzle/board/QX3MBlockUtil.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/command/QXExecuteCommandInfo.h"
@@ -218,11 +217,9 @@ void QXIngameSystem::CreateProcess() {
     references.m_SettingData = m_SettingData;
     QXIngameProcessorFactory factory;
     factory.Initialize(references);
-    m_Process->SetReferences(m_SettingData, m_ActorManager.get(), m_InfoData.get(), m_Board.get(),
-                             m_BlockProcess.get(), m_CommandInfo.get(), m_RenderProcess.get(),
-                             m_TurnController.get(), m_PlayerInputController.get(), m_Random.get());
-    m_Process->CreateProcessors(factory);
-    m_Process->OnInitialize();
+    m_Process->Initialize(factory, m_SettingData, m_ActorManager.get(), m_InfoData.get(), m_Board.get(),
+                          m_BlockProcess.get(), m_CommandInfo.get(), m_RenderProcess.get(),
+                          m_TurnController.get(), m_PlayerInputController.get(), m_Random.get());
     factory.Release();
     m_InputCommandProcess->Release();
     m_InputCommandProcess->Initialize(m_Process.get());
@@ -275,17 +272,7 @@ void QXIngameSystem::RestoreSavedProgress() {
     if (!save || !m_Layout->RestoreSavedProgress(*save, *m_InfoData)) {
         return;
     }
-    for (const QXStageSaveCommandData& command : save->SaveCommandDataList) {
-        // Undo knows swipes and rotations only; anything else in an edited
-        // record would be undone as nothing.
-        if (command.CommandType < 0 ||
-            command.CommandType >= static_cast<int>(QXExecuteCommandType::MaxCount)) {
-            continue;
-        }
-        m_CommandInfo->AddCommand(static_cast<QXExecuteCommandType>(command.CommandType), command.Value1,
-                                  command.Value2, command.Value3, command.Value4, command.Value5,
-                                  command.Value6);
-    }
+    m_CommandInfo->AddFromSave(save->SaveCommandDataList);
     m_Process->SetPlayingTime(save->PlayingTime);
 }
 
@@ -427,8 +414,7 @@ bool QXIngameSystem::IsWaitingForInput() const {
 }
 
 bool QXIngameSystem::IsOtherThanInputIdle() const {
-    return m_Process && m_Process->HasProcessor() &&
-           m_Process->GetCurrentType() != QXIngameProcessorType::InputIdle;
+    return m_Process && !m_Process->IsInputIdle();
 }
 
 void QXIngameSystem::RestartStage() {
@@ -457,17 +443,9 @@ void QXIngameSystem::RestartImmediately() {
     if (!m_InfoData) {
         return;
     }
-    SendStartStage(
-        QXIngameDataFactory::CreateSettingData(m_InfoData->GetFieldType(), m_InfoData->GetFieldLevel()));
-}
-
-void QXIngameSystem::SendStartStage(std::unique_ptr<QXIngameSettingData> settingData) {
-    auto packet = std::make_shared<QXMessagePack::QXMsgStartStageImmediate>();
-    packet->IsObjectCache = true;
-    packet->IsPlayShowAnimation = false;
-    packet->IsClearTutorial = false;
-    packet->IngameSettingData = std::move(settingData);
-    QXMessage::SendImmediate(std::move(packet));
+    QXIngameProcess::SendStartStage(
+        QXIngameDataFactory::CreateSettingData(m_InfoData->GetFieldType(), m_InfoData->GetFieldLevel()),
+        false);
 }
 
 void QXIngameSystem::GiveUp() {
@@ -522,7 +500,7 @@ void QXIngameSystem::SetTutorialFocus(bool on, const std::vector<QXCoordinate>& 
         view->SetActiveTutorialFocusBlock(true);
     }
     for (const QXCoordinate& coord : focusTiles) {
-        const int id = coord.x + coord.y * m_Board->m_BoardWidth;
+        const int id = QX3MBlockUtil::ToIndex(coord.x, coord.y, m_Board->m_BoardWidth);
         if (!m_Board->GetBlockById(id)) {
             continue;
         }
@@ -611,7 +589,7 @@ void QXIngameSystem::AssignSnapCounts(int spaceSnapCount, int boardSnapCount) {
     setting->StageMapInfo->UseSnapCount_Space = spaceSnapCount;
     setting->StageMapInfo->UseSnapCount_Board = boardSnapCount;
     setting->StageMapInfo->SnapSize = m_Board->m_SnapSize;
-    SendStartStage(std::move(setting));
+    QXIngameProcess::SendStartStage(std::move(setting), false);
 }
 
 void QXIngameSystem::SetSnapSize(int snapSize) {

@@ -116,7 +116,6 @@ private:
     void ApplyViews();
     float GetPlayingTime() const;
     bool IsOtherThanInputIdle() const;
-    static void SendStartStage(std::unique_ptr<QXIngameSettingData> settingData);
 
     std::vector<QXCoordinate> m_FocusCoordList;
     QXUIIngameMain* m_IngameMain = nullptr;

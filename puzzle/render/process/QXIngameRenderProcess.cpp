@@ -201,7 +201,7 @@ void QXIngameRenderProcess::RefreshHintCells(int draggedTileId) {
         if (cellView == nullptr) {
             continue;
         }
-        const bool matched = IsCellExactlyMatched(cell);
+        const bool matched = m_Board->IsCellExactlyMatched(cell);
         if (cell.m_IsHint) {
             if (matched) {
                 cellView->HideHintObject();
@@ -263,12 +263,6 @@ void QXIngameRenderProcess::RefreshCornerWidgets(int draggedTileId) {
                                         HasCastleCorner(*tile, static_cast<int>(modelCorner), draggedTileId));
         }
     }
-}
-
-bool QXIngameRenderProcess::IsCellExactlyMatched(const QX3MCell& cell) const {
-    const QX3MBlock* tile = m_Board != nullptr ? m_Board->GetBlockById(cell.m_BlockId) : nullptr;
-    return tile != nullptr && tile->m_Kind == cell.m_ExpectedKind &&
-           tile->m_Rotation == cell.m_ExpectedRotation;
 }
 
 bool QXIngameRenderProcess::IsCornerKind(const QX3MBlock& tile) {

@@ -57,7 +57,6 @@ public:
     void RefreshWarningWidgets(int draggedTileId);
     void RefreshCornerWidgets(int draggedTileId);
 
-    bool IsCellExactlyMatched(const QX3MCell& cell) const;
     static bool IsCornerKind(const QX3MBlock& tile);
     static QXBlockDirType PrevDir(QXBlockDirType dir);
     // outerRule: the top and left rims of the board expect Grass.
