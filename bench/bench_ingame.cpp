@@ -26,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,9 +66,7 @@ public:
     // The setting data of the stage with the most cells among every field list.
     static std::unique_ptr<QXIngameSettingData> LargestStageSetting() {
         const QXFieldCategory& fields = *Module::SGT<QXFieldCategory>::Instance();
-        return QXIngameDataFactory::CreateSettingData(
-            LargestField(std::array{&fields.NormalFieldList, &fields.HardFieldList, &fields.DailyFieldList,
-                                    &fields.DailyRandomFieldList}));
+        return QXIngameDataFactory::CreateSettingData(LargestField(fields.FieldLists()));
     }
 
     QXUIIngameMain m_Hud;

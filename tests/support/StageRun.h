@@ -12,11 +12,10 @@
 #include "puzzle/stage/data/QXStageCategory.h"
 #include "puzzle/stage/data/QXStageData.h"
 #include "puzzle/system/QXIngameSystem.h"
+#include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
 
-#include <memory>
 #include <span>
-#include <vector>
 
 // The stage waits for the player: input idle and not just finished by a
 // command, nothing queued, nothing on screen moving.
@@ -44,8 +43,7 @@ template <typename Frame> int FramesUntilWaiting(const QXIngameSystem& system, F
 
 // The field whose stage has the most cells, the first of equals; none when no
 // field has a stage.
-inline const QXFieldData*
-LargestField(std::span<const std::vector<std::unique_ptr<QXFieldData>>* const> lists) {
+inline const QXFieldData* LargestField(std::span<const QXFieldCategory::FieldList* const> lists) {
     const QXFieldData* best = nullptr;
     int bestCells = 0;
     for (const auto* list : lists) {
