@@ -142,6 +142,10 @@ template <typename Command> void MeasureCommands(benchmark::State& state, const 
         return;
     }
     const Move move = FirstMove(*stage.system.GetBoard());
+    if (move.tileId < 0) {
+        state.SkipWithError("no movable tile");
+        return;
+    }
     QXPlayerInputController& input = *stage.system.GetPlayerInputController();
     long frames = 0;
     for (auto _ : state) {
