@@ -14,21 +14,14 @@
 #include "meta/property/QXGamePropertyData.h"
 #include "platform/system/QXSystemInfo.h"
 #include "puzzle/board/QX3MBoard.h"
-#include "puzzle/command/QXInputCommandProcess.h"
 #include "puzzle/command/QXPlayerInputController.h"
-#include "puzzle/process/QXIngameProcess.h"
-#include "puzzle/process/QXIngameProcessor.h"
-#include "puzzle/render/process/QXIngameRenderProcess.h"
 #include "puzzle/save/QXIngameLocalData.h"
-#include "puzzle/stage/data/QXLayerData.h"
-#include "puzzle/stage/data/QXStageCategory.h"
-#include "puzzle/stage/data/QXStageData.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "puzzle/system/QXIngameSystem.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "screens/field/data/QXFieldData.h"
 #include "screens/tutorial/QXTutorialSystem.h"
 #include "tagdata/manager/QXTagManager.h"
+#include "tests/support/StageRun.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <benchmark/benchmark.h>
@@ -73,21 +66,7 @@ public:
     // The setting data of the stage with the most cells among every field list.
     static std::unique_ptr<QXIngameSettingData> LargestStageSetting() {
         const QXFieldCategory& fields = *Module::SGT<QXFieldCategory>::Instance();
-        const QXFieldData* best = nullptr;
-        int bestCells = 0;
-        for (const auto* list : {&fields.NormalFieldList, &fields.HardFieldList, &fields.DailyFieldList,
-                                 &fields.DailyRandomFieldList}) {
-            for (const auto& field : *list) {
-                const QXStageData* stage =
-                    Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
-                if (stage && stage->LayerData &&
-                    stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
-                    bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
-                    best = field.get();
-                }
-            }
-        }
-        return QXIngameDataFactory::CreateSettingData(best);
+        return QXIngameDataFactory::CreateSettingData(LargestField(fields.FieldLists()));
     }
 
     QXUIIngameMain m_Hud;
@@ -98,22 +77,12 @@ private:
         std::filesystem::temp_directory_path() / ("vorla-bench-ingame-" + std::to_string(::getpid()));
 };
 
-bool IsWaiting(const QXIngameSystem& system) {
-    const QXIngameProcessor* current = system.GetProcess()->GetCurrentProcessor();
-    return current && current->GetProcessorType() == QXIngameProcessorType::InputIdle && !current->IsDone() &&
-           !system.GetRenderProcess()->IsBusy() && system.GetInputCommandProcess()->GetCommandCount() == 0;
-}
-
 // Frames until the stage waits for the player again; -1 after a minute.
 int Settle(QXIngameSystem& system) {
-    for (int frame = 0; frame < 3600; ++frame) {
-        if (IsWaiting(system)) {
-            return frame;
-        }
+    return FramesUntilWaiting(system, [&system] {
         eng::Frame::Step(1.0 / 60.0);
         system.Update();
-    }
-    return -1;
+    });
 }
 
 void BM_StageSetupLargest(benchmark::State& state) {
@@ -173,6 +142,10 @@ template <typename Command> void MeasureCommands(benchmark::State& state, const 
         return;
     }
     const Move move = FirstMove(*stage.system.GetBoard());
+    if (move.tileId < 0) {
+        state.SkipWithError("no movable tile");
+        return;
+    }
     QXPlayerInputController& input = *stage.system.GetPlayerInputController();
     long frames = 0;
     for (auto _ : state) {

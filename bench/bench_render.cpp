@@ -78,15 +78,18 @@ public:
     static constexpr int ms_Side = 8;
 
 private:
+    // Frames until presentation reports idle; -1 when it is still busy after
+    // ten seconds of them, so a stuck move cannot hang the run.
     int Settle() {
-        int frames = 0;
-        while (m_Process.IsBusy()) {
+        for (int frames = 0; frames < 600; ++frames) {
+            if (!m_Process.IsBusy()) {
+                return frames;
+            }
             eng::Frame::Step(FrameSeconds);
             m_Process.Update();
             m_RenderTiles.Update();
-            ++frames;
         }
-        return frames;
+        return -1;
     }
 
     QX3MBoard m_Board;
@@ -100,13 +103,22 @@ private:
 // From the push of the move's render record to the frame in which presentation
 // reports idle again, engine frames included.
 template <typename Move> void RunMoves(benchmark::State& state, Move move) {
+    constexpr const char* unsettled = "a move does not settle";
     RenderBench bench;
-    move(bench, 0); // warms the pools
+    if (move(bench, 0) < 0) { // warms the pools
+        state.SkipWithError(unsettled);
+        return;
+    }
     int frames = 0;
     int moves = 0;
     const AllocationCounter allocations;
     for (auto _ : state) {
-        frames += move(bench, moves);
+        const int settled = move(bench, moves);
+        if (settled < 0) {
+            state.SkipWithError(unsettled);
+            return;
+        }
+        frames += settled;
         ++moves;
     }
     state.counters["frames_per_move"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);

@@ -7,10 +7,12 @@
 #include "screens/field/data/QXFieldCategory.h"
 #include "tagdata/manager/QXTagEditorPaths.h"
 #include "tagdata/manager/QXTagManager.h"
+#include "tests/support/StageRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -98,19 +100,11 @@ void BM_BootText(benchmark::State& state) {
 }
 BENCHMARK(BM_BootText)->Unit(benchmark::kMillisecond);
 
-// The largest stage that a field names: the worst first read.
-uint32_t LargestStage(QXStageCategory& stages) {
-    uint32_t best = 0;
-    size_t bestTiles = 0;
-    for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
-        const QXStageData* stage = stages.GetStageData(field->StageMapUID);
-        const size_t tiles = stage && stage->LayerData ? stage->LayerData->BlockList.size() : 0;
-        if (tiles >= bestTiles) {
-            best = field->StageMapUID;
-            bestTiles = tiles;
-        }
-    }
-    return best;
+// The largest stage that a normal field names: the worst first read.
+uint32_t LargestStage() {
+    const QXFieldData* best =
+        LargestField(std::array{&Module::SGT<QXFieldCategory>::Instance()->NormalFieldList});
+    return best ? best->StageMapUID : 0;
 }
 
 void GetStageData(benchmark::State& state, bool cached) {
@@ -118,7 +112,7 @@ void GetStageData(benchmark::State& state, bool cached) {
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Release);
     manager.LoadBinaryData(QXTag::TranslateType::KOR);
     QXStageCategory& stages = *Module::SGT<QXStageCategory>::Instance();
-    const uint32_t uid = LargestStage(stages);
+    const uint32_t uid = LargestStage();
     for (auto _ : state) {
         if (!cached) {
             state.PauseTiming();

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResourceCache.h"
-#include "engine/core/Object.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 
 #include <string_view>
@@ -11,10 +10,10 @@
 class QXPrefabUtil {
 public:
     // T on the clone's root; none when the template does not load or the
-    // clone has no T (the clone stays).
+    // clone has no T, in which case the clone is destroyed at once and the
+    // reason logged.
     template <typename T> static T* Instantiate(std::string_view path) {
-        const auto source = QXResourceCache::Load<eng::ObjectTemplate>(path);
-        eng::Object* clone = source ? eng::Instantiate(*source) : nullptr;
-        return clone != nullptr ? clone->GetComponent<T>() : nullptr;
+        return QXPrefabComponent::Instantiate<T>(QXResourceCache::Load<eng::ObjectTemplate>(path).get(),
+                                                 path);
     }
 };

@@ -1,30 +1,29 @@
 #include "app/resources/QXResourcePreload.h"
 
+#include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXResourceCache.h"
 #include "app/resources/QXResourceCacheInitializer.h"
 #include "app/resources/QXResourceEngineLoader.h"
 #include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 bool QXResourcePreload::Prepare() {
-    const std::shared_ptr<eng::ObjectTemplate> source =
-        QXResources::Load<eng::ObjectTemplate>(QXResourceCacheInitializer::TemplatePath);
-    eng::Object* object = source ? eng::Instantiate(*source) : nullptr;
-    QXResourceCacheInitializer* initializer =
-        object != nullptr ? object->GetComponent<QXResourceCacheInitializer>() : nullptr;
+    const std::string_view path = QXResourceCacheInitializer::TemplatePath;
+    auto* initializer = QXPrefabComponent::Instantiate<QXResourceCacheInitializer>(
+        QXResources::Load<eng::ObjectTemplate>(path).get(), path);
     if (initializer == nullptr) {
-        eng::DestroyNow(object);
         QXResourceCacheInitializer::SetTotalResourceInitCount(0);
         QXResourceCacheInitializer::SetCurrResourceInitCount(0);
         return false;
     }
+    eng::Object* object = &initializer->GetObject();
     object->SetActive(false);
     object->SetKeepAcrossScenes(true);
     m_Initializer = eng::Ref<QXResourceCacheInitializer>(initializer);

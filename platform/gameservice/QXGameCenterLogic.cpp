@@ -6,7 +6,6 @@
 #include "platform/gameservice/QXPlayGameCenter.h"
 
 #include <exception>
-#include <utility>
 
 namespace {
 
@@ -31,13 +30,20 @@ bool QXGameCenterLogic::IsSignedIn() {
 
 void QXGameCenterLogic::ReportScore(std::int64_t score, const std::string& leaderboardId,
                                     std::function<void(bool)> callback) {
+    // A client calls back on every report, so a caller that wants no answer gets one that ignores it.
+    if (!callback) {
+        callback = [](bool) {};
+    }
     if (!IsSignedIn() || leaderboardId.empty()) {
-        if (callback) {
-            callback(false);
-        }
+        callback(false);
         return;
     }
-    TheClient()->ReportScore(score, leaderboardId, std::move(callback));
+    try {
+        TheClient()->ReportScore(score, leaderboardId, callback);
+    } catch (const std::exception& e) {
+        LogFailure("ReportScore", e);
+        callback(false);
+    }
 }
 
 void QXGameCenterLogic::ReportStarCount(std::int64_t score) {

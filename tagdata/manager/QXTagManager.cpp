@@ -496,8 +496,7 @@ void QXTagManager::RebuildStageMap() {
         return;
     }
     std::vector<uint32_t> order;
-    for (const auto* list : {&fields->NormalFieldList, &fields->HardFieldList, &fields->DailyFieldList,
-                             &fields->DailyRandomFieldList}) {
+    for (const auto* list : fields->FieldLists()) {
         for (const auto& field : *list) {
             const uint32_t uid = field->StageMapUID;
             if (std::find(order.begin(), order.end(), uid) == order.end() && stages->GetStageData(uid)) {

@@ -3,6 +3,7 @@
 #include "app/resources/QXResourceEngineLoader.h"
 #include "app/resources/QXResources.h"
 #include "app/time/QXTime.h"
+#include "engine/core/Object.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -172,6 +173,12 @@ TEST_F(ResourceCacheTest, PrefabUtilClonesTheCachedTemplate) {
     EXPECT_TRUE(QXResourceCache::Contains("Prefab/Test/Tile"));
     EXPECT_EQ(QXPrefabUtil::Instantiate<TileView>("Prefab/Test/Effect"), nullptr);
     EXPECT_EQ(QXPrefabUtil::Instantiate<TileView>("Prefab/Test/Missing"), nullptr);
+}
+
+TEST_F(ResourceCacheTest, PrefabUtilLeavesNoCloneOfATemplateWithoutTheComponent) {
+    ASSERT_EQ(QXPrefabUtil::Instantiate<TileView>("Prefab/Test/Effect"), nullptr);
+    EXPECT_EQ(eng::Object::Find("Effect(Clone)"), nullptr);
+    EXPECT_TRUE(QXResourceCache::Contains("Prefab/Test/Effect"));
 }
 
 TEST_F(ResourceCacheTest, AsynchronousLoadsCallBackOnALaterFrame) {

@@ -51,8 +51,7 @@ std::map<std::string, std::string> Reachable(QXTag::QXTagManager& manager) {
     for (const auto& kind : stages->GlobalBlockInfoList) {
         out["kind " + std::to_string(static_cast<int>(kind->BlockKindType))] = Render(*kind);
     }
-    for (const auto* list : {&fields->NormalFieldList, &fields->HardFieldList, &fields->DailyFieldList,
-                             &fields->DailyRandomFieldList}) {
+    for (const auto* list : fields->FieldLists()) {
         for (const auto& field : *list) {
             const QXStageData* stage = stages->GetStageData(field->StageMapUID);
             out["stage " + std::to_string(field->StageMapUID)] = stage ? Render(*stage) : "none";

@@ -1,5 +1,5 @@
 #include "meta/contents/QXContentsEventSender.h"
-#include "meta/contents/records/QXContentsEventData_UpdateDailyContents.h"
+#include "meta/contents/records/QXContentsEventData_Res_UpdateDailyContents.h"
 #include "tests/meta_contents/ContentsFixture.h"
 
 #include <set>

@@ -4,17 +4,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A game-services client that keeps every score it is given; the cloud copies
-// always fail, so no test depends on them.
+// A game-services client that keeps every score it is given, or throws on one
+// when told to; the cloud copies always fail, so no test depends on them.
 class RecordingGameCenter : public QXPlayGameCenter {
 public:
     bool IsSignedIn() override { return m_SignedIn; }
     void ReportScore(std::int64_t score, const std::string& leaderboardId,
                      std::function<void(bool)> callback) override {
+        if (m_Throws) {
+            throw std::runtime_error("service unreachable");
+        }
         m_Scores.emplace_back(score, leaderboardId);
         callback(true);
     }
@@ -26,5 +30,6 @@ public:
     }
 
     bool m_SignedIn = true;
+    bool m_Throws = false;
     std::vector<std::pair<std::int64_t, std::string>> m_Scores;
 };

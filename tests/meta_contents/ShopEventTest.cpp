@@ -6,9 +6,9 @@
 #include "meta/category/shop/QXShopCategory.h"
 #include "meta/common/QXCommonDefines.h"
 #include "meta/contents/QXContentsEventSender.h"
-#include "meta/contents/records/QXContentsEventData_BuyCashItem.h"
-#include "meta/contents/records/QXContentsEventData_GetCashShopItemList.h"
-#include "meta/contents/records/QXContentsEventData_RestoreCashItem.h"
+#include "meta/contents/records/QXContentsEventData_Res_BuyCashItem.h"
+#include "meta/contents/records/QXContentsEventData_Res_GetCashShopItemList.h"
+#include "meta/contents/records/QXContentsEventData_Res_RestoreCashItem.h"
 #include "platform/ads/QXAdsLogic.h"
 #include "tests/meta_contents/ContentsFixture.h"
 

@@ -1,10 +1,13 @@
 #include "meta/contents/QXContentsEventSender.h"
+#include "meta/contents/records/QXContentsEventData_Res_ClearNormalStage.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
 #include "platform/gameservice/QXGameCenterDefines.h"
 #include "platform/gameservice/QXGameCenterLogic.h"
 #include "tests/meta_contents/ContentsFixture.h"
 #include "tests/meta_contents/RecordingGameCenter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -121,6 +124,30 @@ TEST_F(StarLeaderboardTest, ScoreReachesTheServiceOnlyWhenSignedInWithALeaderboa
     QXGameCenterLogic::ReportScore(7, "", nullptr);
     QXGameCenterLogic::SetClient(nullptr);
     QXGameCenterLogic::ReportStarCount(7);
+    EXPECT_TRUE(m_GameCenter.m_Scores.empty());
+}
+
+TEST_F(StarLeaderboardTest, AnAbsentCallbackIsNoFaultWhileSignedIn) {
+    EXPECT_NO_THROW(QXGameCenterLogic::ReportScore(7, "board", nullptr));
+    EXPECT_EQ(m_GameCenter.m_Scores.size(), 1u);
+}
+
+TEST_F(StarLeaderboardTest, AServiceThatThrowsAnswersFalseAndTheClearStillGetsItsResponse) {
+    m_GameCenter.m_Throws = true;
+    std::optional<bool> answer;
+    QXGameCenterLogic::ReportScore(7, "board", [&](bool ok) { answer = ok; });
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(
+        std::count(m_Log.begin(), m_Log.end(), "game services: ReportScore failed: service unreachable"), 1);
+
+    Player(m_Db.Account());
+    std::optional<int32_t> stars;
+    QXContentsEventSender::ClearNormalStage(5, 3.0f, [&](const QXContentsEventData& response) {
+        ASSERT_TRUE(response.IsSuccess);
+        stars = dynamic_cast<const QXContentsEventData_Res_ClearNormalStage&>(response).StarCount;
+    });
+    EXPECT_EQ(stars, 11);
+    EXPECT_EQ(m_Db.Account().m_StarCount, 11);
     EXPECT_TRUE(m_GameCenter.m_Scores.empty());
 }
 

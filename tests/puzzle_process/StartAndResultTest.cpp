@@ -5,7 +5,7 @@
 #include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/scene/manager/QXSceneFrameworkManager.h"
 #include "meta/contents/QXContentsEventReceiver.h"
-#include "meta/contents/records/QXContentsEventData_ClearNormalStage.h"
+#include "meta/contents/records/QXContentsEventData_Res_ClearNormalStage.h"
 #include "platform/ads/QXAdsLogic.h"
 #include "puzzle/process/QXIngameProcessor_StartGame.h"
 #include "screens/popup/QXPopupUtils.h"

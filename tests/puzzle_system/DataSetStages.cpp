@@ -6,16 +6,16 @@
 #include "engine/resources/Resources.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "platform/system/QXSystemInfo.h"
-#include "puzzle/stage/data/QXLayerData.h"
 #include "puzzle/stage/data/QXStageCategory.h"
-#include "puzzle/stage/data/QXStageData.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
 #include "tagdata/manager/QXTagManager.h"
+#include "tests/support/StageRun.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 void DataSetStages::Load() {
@@ -47,14 +47,7 @@ std::unique_ptr<QXIngameSettingData> DataSetStages::Setting(QXFieldType fieldTyp
 }
 
 int DataSetStages::LargestNormalLevel() {
-    int best = 0;
-    int bestCells = 0;
-    for (const auto& field : Module::SGT<QXFieldCategory>::Instance()->NormalFieldList) {
-        const QXStageData* stage = Module::SGT<QXStageCategory>::Instance()->GetStageData(field->StageMapUID);
-        if (stage && stage->LayerData && stage->LayerData->SizeX * stage->LayerData->SizeY > bestCells) {
-            bestCells = stage->LayerData->SizeX * stage->LayerData->SizeY;
-            best = field->Level;
-        }
-    }
-    return best;
+    const QXFieldData* best =
+        LargestField(std::array{&Module::SGT<QXFieldCategory>::Instance()->NormalFieldList});
+    return best ? best->Level : 0;
 }

@@ -34,6 +34,7 @@
 #include "puzzle/system/QXIngameSystem.h"
 #include "screens/tutorial/QXTutorialSystem.h"
 #include "tests/platform_analytics/RecordingAnalytics.h"
+#include "tests/support/StageRun.h"
 #include "tests/support/TempDataDir.h"
 #include "ui/screen/QXSafeRect.h"
 
@@ -159,24 +160,13 @@ protected:
         Module::SGT<QXMessageDelivery>::Instance()->Update();
         m_System.Update();
     }
-    // The stage waits for the player: input idle and not just finished by a
-    // command, nothing queued, nothing on screen moving.
-    bool IsWaiting() const {
-        const QXIngameProcessor* current = m_System.GetProcess()->GetCurrentProcessor();
-        return current && current->GetProcessorType() == Type::InputIdle && !current->IsDone() &&
-               !m_System.GetRenderProcess()->IsBusy() &&
-               m_System.GetInputCommandProcess()->GetCommandCount() == 0;
-    }
     // Frames until the stage waits for the player or has ended; false when
     // that takes longer than a minute of play.
     bool SettleOrEnd() {
-        for (int frame = 0; frame < 3600; ++frame) {
-            if (IsWaiting() || m_System.GetCurrentProcessorType() == Type::None) {
-                return true;
-            }
-            Frame();
-        }
-        return false;
+        const auto waitingOrEnded = [this] {
+            return IsStageWaiting(m_System) || m_System.GetCurrentProcessorType() == Type::None;
+        };
+        return FramesUntil(waitingOrEnded, [this] { Frame(); }) >= 0;
     }
 
     QX3MBoard& Board() { return *m_System.GetBoard(); }

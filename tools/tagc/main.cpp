@@ -25,8 +25,7 @@ void CheckComplete(const QXTag::QXTagManager& manager) {
     if (!fields || !stages) {
         return;
     }
-    for (const auto* list : {&fields->NormalFieldList, &fields->HardFieldList, &fields->DailyFieldList,
-                             &fields->DailyRandomFieldList}) {
+    for (const auto* list : fields->FieldLists()) {
         for (const auto& field : *list) {
             if (!stages->Datas.Find(field->StageMapUID)) {
                 throw std::runtime_error("field " + std::to_string(field->UID) + " names the missing stage " +

@@ -2,7 +2,7 @@
 
 #include "app/input/QXInputHelper.h"
 #include "app/resources/QXPrefabComponent.h"
-#include "app/resources/QXResourceCache.h"
+#include "app/resources/QXPrefabUtil.h"
 #include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -186,8 +186,7 @@ void QXUILoading::DropLoadingObject() {
 
 void QXUILoading::ShowLoadingObject(std::string_view path) {
     DropLoadingObject();
-    QXUILoadingObject* object = QXPrefabComponent::Instantiate<QXUILoadingObject>(
-        QXResourceCache::Load<eng::ObjectTemplate>(path).get(), path);
+    QXUILoadingObject* object = QXPrefabUtil::Instantiate<QXUILoadingObject>(path);
     if (object == nullptr) {
         return;
     }

@@ -1,9 +1,8 @@
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
 
-#include "engine/core/Object.h"
+#include "app/resources/QXPrefabComponent.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/Instantiate.h"
 
 VORLA_COMPONENT(QXSkillPropertyData);
 
@@ -25,15 +24,7 @@ std::unique_ptr<QXSkillDirectSequenceData> CopySequence(const QXSkillDirectSeque
 } // namespace
 
 QXSkillPropertyData* QXSkillPropertyData::Create() {
-    eng::Object* object = eng::Instantiate(TemplatePath);
-    if (!object) {
-        return nullptr;
-    }
-    auto* data = object->GetComponent<QXSkillPropertyData>();
-    if (!data) {
-        eng::DestroyNow(object);
-    }
-    return data;
+    return QXPrefabComponent::Instantiate<QXSkillPropertyData>(TemplatePath);
 }
 
 SkillDirectType QXSkillPropertyData::ConvertSkillToDirectType(SkillBehaviourType behaviour, int) {

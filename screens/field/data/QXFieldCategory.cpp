@@ -14,3 +14,12 @@ const QXTag::QXMetaClassData& QXFieldCategory::StaticTagClass() {
             .Done());
     return data;
 }
+
+std::array<const QXFieldCategory::FieldList*, QXFieldCategory::FieldListCount>
+QXFieldCategory::FieldLists() const {
+    return {&NormalFieldList, &HardFieldList, &DailyFieldList, &DailyRandomFieldList};
+}
+
+std::array<QXFieldCategory::FieldList*, QXFieldCategory::FieldListCount> QXFieldCategory::FieldLists() {
+    return {&NormalFieldList, &HardFieldList, &DailyFieldList, &DailyRandomFieldList};
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "meta/category/QXFieldType.h"
 #include "screens/field/data/QXFieldData.h"
 #include "tagdata/core/QXTagCategoryData.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +14,18 @@ class QXFieldCategory : public QXTag::QXTagCategoryData {
     QX_TAG_RECORD(QXFieldCategory)
 
 public:
+    using FieldList = std::vector<std::unique_ptr<QXFieldData>>;
+    static constexpr std::size_t FieldListCount = static_cast<std::size_t>(QXFieldType::MaxCount);
+
     QXFieldCategory() = default;
     explicit QXFieldCategory(std::string name) : QXTagCategoryData(std::move(name)) {}
 
-    std::vector<std::unique_ptr<QXFieldData>> NormalFieldList;
-    std::vector<std::unique_ptr<QXFieldData>> HardFieldList;
-    std::vector<std::unique_ptr<QXFieldData>> DailyFieldList;
-    std::vector<std::unique_ptr<QXFieldData>> DailyRandomFieldList;
+    // Every list, indexed by its QXFieldType.
+    std::array<const FieldList*, FieldListCount> FieldLists() const;
+    std::array<FieldList*, FieldListCount> FieldLists();
+
+    FieldList NormalFieldList;
+    FieldList HardFieldList;
+    FieldList DailyFieldList;
+    FieldList DailyRandomFieldList;
 };

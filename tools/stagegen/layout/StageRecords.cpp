@@ -9,6 +9,7 @@
 #include "tagdata/core/QXTagUID.h"
 #include "tools/stagegen/layout/LayoutSolver.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace stagegen {
@@ -78,8 +79,7 @@ uint32_t StageRecords::FieldUid(QXFieldType type, int level) {
 
 void StageRecords::AddList(QXFieldType type, const std::vector<StagePlan>& plans, QXStageCategory& stages,
                            QXFieldCategory& fields) {
-    std::vector<std::unique_ptr<QXFieldData>>* lists[] = {
-        &fields.NormalFieldList, &fields.HardFieldList, &fields.DailyFieldList, &fields.DailyRandomFieldList};
+    QXFieldCategory::FieldList& list = *fields.FieldLists()[static_cast<std::size_t>(type)];
     for (size_t i = 0; i < plans.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
         std::unique_ptr<QXStageData> stage = MakeStage(type, level, plans[i]);
@@ -89,7 +89,7 @@ void StageRecords::AddList(QXFieldType type, const std::vector<StagePlan>& plans
         field->StageMapUID = stage->UID;
         field->FieldType = type;
         stages.Datas.Add(stage->UID, std::move(stage));
-        lists[static_cast<int>(type)]->push_back(std::move(field));
+        list.push_back(std::move(field));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "tagdata/core/QXTagUID.h"
 #include "tagdata/format/QXTagFiles.h"
 #include "tools/stagegen/layout/StageRecords.h"
+#include "ui/loading/QXLoadingGroupType.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -83,10 +84,6 @@ const Offer kOffers[] = {
 
 const char* const kTips[] = {"loading.tip.edges", "loading.tip.turn", "loading.tip.border",
                              "loading.tip.hint", "loading.tip.fixed"};
-
-// Loading group types of the loading screen: into a stage and back to the field.
-constexpr int32_t kFieldToSingle = 3;
-constexpr int32_t kSingleToField = 4;
 
 template <typename T>
 std::unique_ptr<T> MakeItem(uint32_t number, GameTexts& texts, const char* name, const char* desc,
@@ -196,19 +193,24 @@ void GameTables::FillIngameCommon(QXIngameCommonCategory& common) {
 void GameTables::FillLoading(QXLoadingCategory& loading, GameTexts& texts) {
     // Into a stage the player reads a rule; back on the field, a piece of advice.
     struct Group {
-        int32_t type;
+        QXLoadingGroupType type;
+        const char* name;
         const char* picture;
         std::vector<const char*> tips;
     };
     const Group groups[] = {
-        {kFieldToSingle,
+        {QXLoadingGroupType::FieldToSingle,
+         "FieldToSingle",
          "Prefab/UI/Loading/Stage/LoadingToStage",
          {"loading.tip.edges", "loading.tip.border", "loading.tip.fixed"}},
-        {kSingleToField, "Prefab/UI/Loading/Stage/LoadingToField", {"loading.tip.turn", "loading.tip.hint"}},
+        {QXLoadingGroupType::SingleToField,
+         "SingleToField",
+         "Prefab/UI/Loading/Stage/LoadingToField",
+         {"loading.tip.turn", "loading.tip.hint"}},
     };
-    for (const auto& [type, picture, tips] : groups) {
+    for (const auto& [type, name, picture, tips] : groups) {
         auto group = std::make_unique<QXLoadingGroupData>();
-        group->Name = type == kFieldToSingle ? "FieldToSingle" : "SingleToField";
+        group->Name = name;
         for (const char* tip : tips) {
             auto data = std::make_unique<QXLoadingData>();
             data->RangeStartStageLevelList = {1};
@@ -217,7 +219,7 @@ void GameTables::FillLoading(QXLoadingCategory& loading, GameTexts& texts) {
             data->LoadingPrefab = picture;
             group->LoadingDataList.push_back(std::move(data));
         }
-        loading.Datas.Add(type, std::move(group));
+        loading.Datas.Add(static_cast<int32_t>(type), std::move(group));
     }
     for (const char* tip : kTips) {
         auto description = std::make_unique<QXLoadingDescriptionData>();
