@@ -33,6 +33,6 @@ public:
     float m_SkillDirectDelayTime = 0.3f;
     float m_SkillAutoMatchingMoveTime = 1.0f;
     float m_SkillRotationStartRotationFactor = 180.0f;
-    // Set in code: the templates have no form for a list of records.
+    // Set in code: the staging records have no template form.
     std::vector<std::unique_ptr<QXSkillDirectData>> m_SkillDirectDataList;
 };
