@@ -7,10 +7,12 @@
 #include "engine/platform/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -107,15 +109,10 @@ TEST_F(ParticleSystemTest, CapLoopStopAndChildren) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFadeTowardTheEndColourOnScreen) {
-    eng::WindowOptions options;
-    options.m_Width = 64;
-    options.m_Height = 64;
-    options.m_Headless = true;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
     std::string error;
-    auto window = eng::Window::Create(options, error);
-    ASSERT_TRUE(window) << error;
-    auto renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-    ASSERT_TRUE(renderer) << error;
+    ASSERT_TRUE(OpenHeadlessGl(64, 64, window, renderer, error)) << error;
 
     Set f;
     f.m_Floats = {
