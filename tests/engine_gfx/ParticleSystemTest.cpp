@@ -6,7 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/resources/Resources.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/IgnoringFields.h"
 #include "tests/support/HeadlessGl.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 namespace {
 
 // Sets configured fields by name, the way a template would.
-class Set : public eng::Fields {
+class Set : public eng::IgnoringFields {
 public:
     std::map<std::string, float> m_Floats;
     std::map<std::string, int> m_Ints;
@@ -27,18 +27,7 @@ public:
     void operator()(std::string_view n, bool& v) override { Take(m_Bools, n, v); }
     void operator()(std::string_view n, int& v) override { Take(m_Ints, n, v); }
     void operator()(std::string_view n, float& v) override { Take(m_Floats, n, v); }
-    void operator()(std::string_view, double&) override {}
-    void operator()(std::string_view, std::string&) override {}
-    void operator()(std::string_view, glm::vec2&) override {}
-    void operator()(std::string_view, glm::vec3&) override {}
     void operator()(std::string_view n, glm::vec4& v) override { Take(m_Vec4, n, v); }
-    void operator()(std::string_view, glm::quat&) override {}
-
-protected:
-    void Enum(std::string_view, int&, int) override {}
-    void RefField(std::string_view, const RefAccess&) override {}
-    void List(std::string_view, const ListAccess&) override {}
-    void Record(std::string_view, const RecordAccess&) override {}
 
 private:
     template <typename M, typename V> static void Take(const M& m, std::string_view n, V& v) {
