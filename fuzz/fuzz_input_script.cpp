@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     eng::Input& input = eng::Input::Get();
     input.Reset();
-    eng::InputScriptPlayer player(std::move(*script), 1280);
+    eng::InputScriptPlayer player(std::move(*script));
     std::vector<std::string> shots;
     // Bounded: a long wait must not make one input run for ever.
     for (int frame = 0; frame < 512 && !player.IsDone(); ++frame) {

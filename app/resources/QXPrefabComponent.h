@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/templates/Instantiate.h"
 
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 
@@ -25,6 +26,11 @@ public:
     template <typename T> static T* Instantiate(const eng::ObjectTemplate* source, std::string_view path) {
         return Take<T>(source != nullptr ? eng::Instantiate(*source) : Missing(path), path);
     }
+    // The same for a template loaded through the game's loader chain (QXResources).
+    template <typename T> static T* InstantiateResource(std::string_view path) {
+        const std::shared_ptr<eng::ObjectTemplate> source = LoadResource(path);
+        return Instantiate<T>(source.get(), path);
+    }
 
 private:
     template <typename T> static T* Take(eng::Object* clone, std::string_view path) {
@@ -34,6 +40,7 @@ private:
         }
         return component;
     }
+    static std::shared_ptr<eng::ObjectTemplate> LoadResource(std::string_view path);
     static eng::Object* Missing(std::string_view path);
     static void Discard(eng::Object* clone, std::string_view path, const std::type_info& wanted);
 };

@@ -45,9 +45,8 @@ Rect Screen::SafeArea() {
         break;
     }
     // Set in the drawable's pixels; a lowered render resolution has fewer.
-    const float sx = static_cast<float>(Width()) / static_cast<float>(ms_Width);
-    const float sy = static_cast<float>(Height()) / static_cast<float>(ms_Height);
-    return Rect{area.x * sx, area.y * sy, area.width * sx, area.height * sy};
+    const glm::vec2 scale = RenderScale();
+    return Rect{area.x * scale.x, area.y * scale.y, area.width * scale.x, area.height * scale.y};
 }
 
 void Screen::SetSafeArea(const Rect& area) {

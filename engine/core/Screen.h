@@ -2,6 +2,8 @@
 
 #include "engine/core/Rect.h"
 
+#include <glm/vec2.hpp>
+
 namespace eng {
 
 enum class ScreenOrientation {
@@ -27,6 +29,11 @@ public:
     static void SetSize(int width, int height);
     static int NativeWidth() { return ms_Width; }
     static int NativeHeight() { return ms_Height; }
+    // Render pixels per drawable pixel on each axis; below one under a lowered render resolution.
+    static glm::vec2 RenderScale() {
+        return {static_cast<float>(Width()) / static_cast<float>(ms_Width),
+                static_cast<float>(Height()) / static_cast<float>(ms_Height)};
+    }
 
     // Draws frames at fewer pixels than the drawable has and stretches them
     // over it, as a device short of graphics memory asks for; touches then

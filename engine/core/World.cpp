@@ -132,10 +132,21 @@ void World::MarkHierarchyActive(Object& object, std::vector<Ref<Object>>& change
 
 void World::UpdateHierarchyActive(Object& object) {
     // The whole branch takes its new state before any hook runs, so an enable hook already sees
-    // its children active, and a disable hook sees them inactive.
-    std::vector<Ref<Object>> changed;
-    MarkHierarchyActive(object, changed);
-    for (const Ref<Object>& keep : changed) {
+    // its children active, and a disable hook sees them inactive. The changed objects go on a
+    // stack kept across calls, so a warm switch allocates nothing. A hook that switches another
+    // branch works above this call's part; every call takes its own part off again, also when a
+    // hook throws.
+    struct Unwind {
+        std::vector<Ref<Object>>& stack;
+        std::size_t size;
+        ~Unwind() { stack.resize(size); }
+    };
+    const Unwind unwind{m_ActiveChanges, m_ActiveChanges.size()};
+    MarkHierarchyActive(object, m_ActiveChanges);
+    const std::size_t end = m_ActiveChanges.size();
+    for (std::size_t k = unwind.size; k < end; ++k) {
+        // A copy: a nested switch may grow the stack and move its entries.
+        const Ref<Object> keep = m_ActiveChanges[k];
         for (std::size_t i = 0; keep && i < keep->m_Components.size(); ++i) {
             Component& c = *keep->m_Components[i];
             if (!keep->m_ActiveInHierarchy) {

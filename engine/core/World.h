@@ -83,6 +83,7 @@ private:
     std::vector<Ref<Component>> m_ComponentDestroyQueue;
     std::vector<Ref<Component>> m_ComponentDestroyScratch;
     std::vector<Delayed> m_Delayed;
+    std::vector<Ref<Object>> m_ActiveChanges;
     std::vector<Object*> m_CompactComponents;
     bool m_HasDeadSlots = false;
     int m_BuildDepth = 0;

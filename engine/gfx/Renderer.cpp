@@ -122,10 +122,18 @@ void Renderer::Render(int width, int height, float time) {
 
 void Renderer::Render(int resolutionWidth, int resolutionHeight, int width, int height, float time) {
     if (resolutionWidth == width && resolutionHeight == height) {
+        // The offscreen buffer is as large as a frame; it goes as soon as nothing draws into it.
+        m_Scaled.reset();
+        m_ScaledSize = {};
         Render(width, height, time);
         return;
     }
-    if (!m_Scaled || m_Scaled->Width() != resolutionWidth || m_Scaled->Height() != resolutionHeight) {
+    // A buffer the device refused is not asked for again each frame: every try costs a frame's
+    // worth of memory on exactly the devices that are short of it.
+    const glm::ivec2 size(resolutionWidth, resolutionHeight);
+    if (m_ScaledSize != size) {
+        m_ScaledSize = size;
+        m_Scaled.reset(); // the old buffer goes before the new one is asked for
         m_Scaled = RenderTarget::Create(resolutionWidth, resolutionHeight);
     }
     if (!m_Scaled) {

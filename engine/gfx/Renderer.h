@@ -4,6 +4,7 @@
 #include "engine/gfx/SpriteBatch.h"
 #include "engine/gfx/text/FontLibrary.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <filesystem>
@@ -59,6 +60,8 @@ private:
     glm::vec4 m_Clear{0.0f, 0.0f, 0.0f, 1.0f};
     int m_DrawCalls = 0;
     std::unique_ptr<RenderTarget> m_Scaled;
+    // The render resolution m_Scaled was last made for, whether or not that worked.
+    glm::ivec2 m_ScaledSize{0, 0};
 };
 
 } // namespace eng

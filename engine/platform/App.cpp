@@ -129,7 +129,7 @@ int App::Loop(const Settings& settings, const Boot& boot) {
     }
     std::optional<InputScriptPlayer> script;
     if (parsed) {
-        script.emplace(std::move(*parsed), m_Window->Height());
+        script.emplace(std::move(*parsed));
     }
     AudioSystem::Get().Open();
     AudioClip::RegisterLoader();

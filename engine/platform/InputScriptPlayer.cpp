@@ -6,13 +6,10 @@
 namespace eng {
 
 glm::vec2 InputScriptPlayer::ToInput(glm::vec2 p) const {
-    const float sx = float(Screen::Width()) / float(Screen::NativeWidth());
-    const float sy = float(Screen::Height()) / float(Screen::NativeHeight());
-    return {p.x * sx, (float(m_ScreenHeight) - p.y) * sy};
+    return glm::vec2(p.x, float(Screen::NativeHeight()) - p.y) * Screen::RenderScale();
 }
 
-InputScriptPlayer::InputScriptPlayer(InputScript script, int screenHeight)
-    : m_Script(std::move(script)), m_ScreenHeight(screenHeight) {}
+InputScriptPlayer::InputScriptPlayer(InputScript script) : m_Script(std::move(script)) {}
 
 bool InputScriptPlayer::IsDone() const {
     return m_Next >= m_Script.Commands().size();

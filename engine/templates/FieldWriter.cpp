@@ -34,7 +34,7 @@ void FieldWriter::List(std::string_view name, const ListAccess& access) {
 void FieldWriter::Record(std::string_view name, const RecordAccess& access) {
     FieldWriter nested(m_Refs);
     access.visit(access.record, nested);
-    Put(name, nested.m_Out);
+    Put(name, std::move(nested.m_Out));
 }
 
 } // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/templates/MethodCall.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/IgnoringFields.h"
 
 #include <functional>
 
@@ -9,20 +9,10 @@ namespace eng {
 namespace {
 
 // Visits only methods; every field is passed over.
-class MethodFinder final : public Fields {
+class MethodFinder final : public IgnoringFields {
 public:
     explicit MethodFinder(std::string_view name) : m_Name(name) {}
 
-    using Fields::operator();
-    void operator()(std::string_view, bool&) override {}
-    void operator()(std::string_view, int&) override {}
-    void operator()(std::string_view, float&) override {}
-    void operator()(std::string_view, double&) override {}
-    void operator()(std::string_view, std::string&) override {}
-    void operator()(std::string_view, glm::vec2&) override {}
-    void operator()(std::string_view, glm::vec3&) override {}
-    void operator()(std::string_view, glm::vec4&) override {}
-    void operator()(std::string_view, glm::quat&) override {}
     void Method(std::string_view name, const std::function<void()>& call) override {
         if (!m_Found && name == m_Name && call) {
             m_Found = true;
@@ -32,12 +22,6 @@ public:
 
     bool Found() const { return m_Found; }
     const std::function<void()>& Call() const { return m_Call; }
-
-protected:
-    void Enum(std::string_view, int&, int) override {}
-    void RefField(std::string_view, const RefAccess&) override {}
-    void List(std::string_view, const ListAccess&) override {}
-    void Record(std::string_view, const RecordAccess&) override {}
 
 private:
     std::string_view m_Name;

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/IgnoringFields.h"
 
 #include <gtest/gtest.h>
 
@@ -198,24 +198,13 @@ TEST_F(AudioTest, SourcesFromTemplatesLoadTheirClipAndMayPlayOnAwake) {
     eng::World::Get().BeginBuild();
     eng::Object* object = eng::Object::Create("Jingle");
     auto* source = object->AddComponent<eng::AudioSource>();
-    struct : eng::Fields {
+    struct : eng::IgnoringFields {
         void operator()(std::string_view n, bool& v) override { v = v || n == "m_PlayOnAwake"; }
-        void operator()(std::string_view, int&) override {}
-        void operator()(std::string_view, float&) override {}
-        void operator()(std::string_view, double&) override {}
         void operator()(std::string_view n, std::string& v) override {
             if (n == "m_Clip") {
                 v = "Sound/Chime";
             }
         }
-        void operator()(std::string_view, glm::vec2&) override {}
-        void operator()(std::string_view, glm::vec3&) override {}
-        void operator()(std::string_view, glm::vec4&) override {}
-        void operator()(std::string_view, glm::quat&) override {}
-        void Enum(std::string_view, int&, int) override {}
-        void RefField(std::string_view, const RefAccess&) override {}
-        void List(std::string_view, const ListAccess&) override {}
-        void Record(std::string_view, const RecordAccess&) override {}
     } fields;
     source->Describe(fields);
     eng::World::Get().EndBuild();

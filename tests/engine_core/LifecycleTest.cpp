@@ -176,4 +176,29 @@ TEST_F(WorldTest, HooksSeeTheWholeBranchInItsNewState) {
     EXPECT_FALSE(watcher->m_ChildActiveOnDisable);
 }
 
+// An enable hook may switch on another branch, larger than the one being switched: both end
+// with every hook run once, and the rest of the first branch still gets its turn afterwards.
+class Switcher : public eng::Component {
+public:
+    explicit Switcher(Object* other) : m_Other(other) {}
+    void OnEnable() override { m_Other->SetActive(true); }
+    Object* m_Other;
+};
+
+TEST_F(WorldTest, AnEnableHookMaySwitchOnAnotherBranch) {
+    Object* other = Object::Create("other");
+    other->SetActive(false);
+    std::string expected;
+    for (int i = 0; i < 64; ++i) {
+        Object::Create("o", other)->AddComponent<Recorder>("o", m_Log);
+        expected += i == 0 ? "o.Awake o.OnEnable" : " o.Awake o.OnEnable";
+    }
+    Object* root = Object::Create("root");
+    root->SetActive(false);
+    Object::Create("first", root)->AddComponent<Switcher>(other);
+    Object::Create("last", root)->AddComponent<Recorder>("last", m_Log);
+    root->SetActive(true);
+    EXPECT_EQ(m_Log, expected + " last.Awake last.OnEnable");
+}
+
 } // namespace

@@ -6,17 +6,19 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/resources/Resources.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/IgnoringFields.h"
+#include "tests/support/HeadlessGl.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 // Sets configured fields by name, the way a template would.
-class Set : public eng::Fields {
+class Set : public eng::IgnoringFields {
 public:
     std::map<std::string, float> m_Floats;
     std::map<std::string, int> m_Ints;
@@ -25,18 +27,7 @@ public:
     void operator()(std::string_view n, bool& v) override { Take(m_Bools, n, v); }
     void operator()(std::string_view n, int& v) override { Take(m_Ints, n, v); }
     void operator()(std::string_view n, float& v) override { Take(m_Floats, n, v); }
-    void operator()(std::string_view, double&) override {}
-    void operator()(std::string_view, std::string&) override {}
-    void operator()(std::string_view, glm::vec2&) override {}
-    void operator()(std::string_view, glm::vec3&) override {}
     void operator()(std::string_view n, glm::vec4& v) override { Take(m_Vec4, n, v); }
-    void operator()(std::string_view, glm::quat&) override {}
-
-protected:
-    void Enum(std::string_view, int&, int) override {}
-    void RefField(std::string_view, const RefAccess&) override {}
-    void List(std::string_view, const ListAccess&) override {}
-    void Record(std::string_view, const RecordAccess&) override {}
 
 private:
     template <typename M, typename V> static void Take(const M& m, std::string_view n, V& v) {
@@ -107,15 +98,10 @@ TEST_F(ParticleSystemTest, CapLoopStopAndChildren) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFadeTowardTheEndColourOnScreen) {
-    eng::WindowOptions options;
-    options.m_Width = 64;
-    options.m_Height = 64;
-    options.m_Headless = true;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
     std::string error;
-    auto window = eng::Window::Create(options, error);
-    ASSERT_TRUE(window) << error;
-    auto renderer = eng::Renderer::Create(VORLA_SOURCE_DIR "/assets/Shaders", error);
-    ASSERT_TRUE(renderer) << error;
+    ASSERT_TRUE(OpenHeadlessGl(64, 64, window, renderer, error)) << error;
 
     Set f;
     f.m_Floats = {

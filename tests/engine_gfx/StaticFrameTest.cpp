@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/gfx/components/TextRenderer.h"
@@ -11,6 +12,7 @@
 #include "tests/support/CountingOperatorNew.h"
 #include "tests/support/HeadlessGl.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +72,29 @@ TEST(StaticFrame, DrawingAnUnchangedSceneAllocatesNothing) {
     window.reset();
     eng::Paths::SetAssetsDir({});
     eng::Screen::Reset();
+}
+
+// A render resolution the device cannot make a buffer for draws straight into
+// the window, and is not asked for again each frame: every try would take a
+// frame's worth of memory on a device already short of it.
+TEST(StaticFrame, ARefusedRenderResolutionIsNotTriedAgainEachFrame) {
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::string error;
+    ASSERT_TRUE(OpenHeadlessGl(64, 64, window, renderer, error)) << error;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int refused = largest + 1;
+    renderer->SetClearColor({1.0f, 0.0f, 0.0f, 1.0f});
+    renderer->Render(refused, 1, 64, 64, 0.0f);
+    const AllocationCounter allocations;
+    renderer->Render(refused, 1, 64, 64, 0.0f);
+    EXPECT_EQ(allocations.Count(), 0u);
+    const eng::Image frame = eng::Image::ReadFramebuffer();
+    EXPECT_EQ(frame.Channel(32, 32, 0), 255);
+    EXPECT_EQ(frame.Channel(32, 32, 1), 0);
+    renderer.reset();
+    window.reset();
 }
 
 } // namespace

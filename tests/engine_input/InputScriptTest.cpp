@@ -1,9 +1,11 @@
 #include "engine/platform/InputScript.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,14 +54,19 @@ TEST(InputScript, GoodScriptParsesWithCommentsBlanksAndWindowsLineEnds) {
     EXPECT_EQ(script->Commands()[4].m_Name, "first.png");
 }
 
-// Plays a script and writes down, frame by frame, what the input shows.
-std::vector<std::string> Play(const char* text, int frames) {
+// Plays a script and writes down, frame by frame, what the input shows. The player is made on a
+// 100 x 100 screen; `resize`, when given, changes the screen before the first frame.
+std::vector<std::string> Play(const char* text, int frames, const std::function<void()>& resize = {}) {
     std::string error;
     auto script = eng::InputScript::Parse(text, "t", error);
     EXPECT_TRUE(script) << error;
     eng::Input& input = eng::Input::Get();
     input.Reset();
-    eng::InputScriptPlayer player(std::move(*script), 100);
+    eng::Screen::SetSize(100, 100);
+    eng::InputScriptPlayer player(std::move(*script));
+    if (resize) {
+        resize();
+    }
     std::vector<std::string> log;
     for (int i = 0; i < frames; ++i) {
         std::vector<std::string> shots;
@@ -82,6 +89,7 @@ std::vector<std::string> Play(const char* text, int frames) {
         log.push_back(line.empty() ? "." : line);
     }
     input.Reset();
+    eng::Screen::Reset();
     return log;
 }
 
@@ -98,11 +106,27 @@ TEST(InputScriptPlayer, CommandsTakeTheirFramesInOrder) {
     EXPECT_EQ(log, expected);
 }
 
+// Taps flip and scale over the screen as it is at their frame, also after the window changed.
+TEST(InputScriptPlayer, TapsFollowTheScreenAsItIsAtTheirFrame) {
+    const struct {
+        const char* name;
+        std::function<void()> resize;
+        const char* press;
+    } cases[] = {
+        {"unchanged", {}, "B10,70"},
+        {"taller window", [] { eng::Screen::SetSize(100, 200); }, "B10,170"},
+        {"half render resolution", [] { eng::Screen::SetResolution(50, 50); }, "B5,35"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Play("tap 10 30", 1, c.resize).front(), c.press) << c.name;
+    }
+}
+
 TEST(InputScriptPlayer, EmptyScriptIsDoneAtOnce) {
     std::string error;
     auto script = eng::InputScript::Parse("# nothing\n", "t", error);
     ASSERT_TRUE(script);
-    eng::InputScriptPlayer player(std::move(*script), 100);
+    eng::InputScriptPlayer player(std::move(*script));
     EXPECT_TRUE(player.IsDone());
 }
 

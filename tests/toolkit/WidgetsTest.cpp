@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipSampler.h"
+#include "tests/support/AllocationCounter.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "toolkit/tween/TweenFill.h"
 #include "toolkit/widgets/Slider.h"
@@ -45,6 +46,24 @@ TEST_F(WidgetsTest, ClipsSetASpritesAlphaColourAndPicture) {
     EXPECT_NEAR(sprite->Alpha(), 0.5f, 1e-4f);
     EXPECT_EQ(glm::vec3(sprite->Color()), glm::vec3(1, 0, 0));
     EXPECT_EQ(sprite->SpriteName(), "Moon");
+}
+
+// A clip samples its picture every frame it plays; a sprite already showing that picture keeps
+// its name untouched, however long the name is.
+TEST_F(WidgetsTest, SamplingThePictureASpriteShowsAllocatesNothing) {
+    tk::Sprite* sprite = MakeSprite("Star");
+    std::string error;
+    auto clip = eng::AnimationClip::Parse(
+        R"({"tracks": [{"property": "sprite", "keys": [{"t": 0, "v": "Star_with_a_name_past_the_short_buffer"}]}]})",
+        "clip.json", "clip", error);
+    ASSERT_TRUE(clip) << error;
+    std::vector<eng::Ref<eng::Object>> targets;
+    eng::ClipSampler::Bind(*clip, sprite->GetObject(), targets);
+    eng::ClipSampler::Sample(*clip, 0.0f, targets);
+    const AllocationCounter allocations;
+    eng::ClipSampler::Sample(*clip, 0.5f, targets);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(sprite->SpriteName(), "Star_with_a_name_past_the_short_buffer");
 }
 
 TEST_F(WidgetsTest, PixelPerfectTakesTheAtlasPicturesSize) {

@@ -69,4 +69,20 @@ TEST_F(UICenterOnChildExTest, EachNewCentreIsToldOnceWhileDragging) {
     EXPECT_EQ(m_Reported[2], "Item1");
 }
 
+// The scroll view outlives the item holders rebuilt under it: a helper that goes leaves none of
+// its listeners behind, and the list still centres on its own after a drag.
+TEST_F(UICenterOnChildExTest, ARemovedHelperLeavesNoListenerOnTheScrollView) {
+    tk::ScrollView* scroll = m_Ex->GetComponentInParent<tk::ScrollView>();
+    ASSERT_FALSE(scroll->m_OnDragStarted.Empty());
+    eng::DestroyNow(m_Ex);
+    EXPECT_TRUE(scroll->m_OnDragStarted.Empty());
+
+    Press(0.0f, 0.0f);
+    SlideLeft(0.0f, 160.0f);
+    EXPECT_TRUE(m_Reported.empty()) << "no helper to tell the centres while dragging";
+    Release(-160.0f, 0.0f);
+    Frames(30);
+    EXPECT_EQ(m_Reported, std::vector<std::string>({"Item1"}));
+}
+
 } // namespace

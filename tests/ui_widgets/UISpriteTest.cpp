@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/gfx/Material.h"
+#include "ui/widgets/UIGrayScaleListConverter.h"
 #include "ui/widgets/UISprite.h"
 
 namespace {
@@ -42,6 +43,30 @@ TEST_F(UISpriteTest, ASpriteGrayedBeforeItWasShownKeepsItsOwnLook) {
     EXPECT_EQ(sprite->GetMaterial()->Name(), "GrayScale");
     sprite->SetGrayScale(false);
     EXPECT_EQ(sprite->GetMaterial(), &own);
+}
+
+// A list converter above a sprite lends the sprite its look before the sprite wakes. Once the
+// converter is gone, going gray and back must not hand the sprite the look that went with it.
+TEST_F(UISpriteTest, TheLookOfARemovedConverterIsNotTakenBack) {
+    eng::Object* group = eng::Object::Create("Group", m_RootObject);
+    group->SetActive(false);
+    auto* converter = group->AddComponent<UIGrayScaleListConverter>();
+    eng::Object* icon = eng::Object::Create("Icon", group);
+    UISprite* sprite = icon->AddComponent<UISprite>();
+    sprite->SetAtlas("Atlas/Tiles");
+    sprite->SetSpriteName("Castle");
+    sprite->SetDimensions(240, 240);
+    group->SetActive(true);
+    ASSERT_EQ(sprite->GetMaterial(), converter->Look().Get());
+
+    eng::DestroyNow(converter);
+    Frames();
+    sprite->SetGrayScale(true);
+    sprite->SetGrayScale(false);
+    EXPECT_EQ(sprite->GetMaterial(), nullptr);
+    const glm::ivec3 keep = At(Draw("RemovedConverterLook"), -30.0f, 45.0f);
+    EXPECT_NEAR(keep.r, 229, 3) << "in its own colours";
+    EXPECT_NEAR(keep.g, 57, 3);
 }
 
 // Without a renderer the gray look cannot load: the sprite says so and stays

@@ -3,6 +3,7 @@
 #include "toolkit/core/Widget.h"
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 class Material;
@@ -28,8 +29,13 @@ public:
     const std::string& AtlasPath() const { return m_AtlasPath; }
     void SetAtlas(std::string path);
     const std::string& SpriteName() const { return m_SpriteName; }
-    void SetSpriteName(std::string name) { m_SpriteName = std::move(name); }
-    void SetAnimatedSprite(std::string_view name) override { SetSpriteName(std::string(name)); }
+    // Clips and frame animations set a name every frame; the one already shown is left as it is.
+    void SetSpriteName(std::string_view name) {
+        if (name != m_SpriteName) {
+            m_SpriteName.assign(name);
+        }
+    }
+    void SetAnimatedSprite(std::string_view name) override { SetSpriteName(name); }
     // Null when the atlas or the name is missing; such a sprite draws nothing.
     const AtlasSprite* GetSpriteData();
     // Width and height of the atlas picture.

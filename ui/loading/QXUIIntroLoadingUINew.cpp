@@ -1,11 +1,9 @@
 #include "ui/loading/QXUIIntroLoadingUINew.h"
 
 #include "app/resources/QXPrefabComponent.h"
-#include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/ProgressBar.h"
 
@@ -17,8 +15,8 @@ QXUIIntroLoadingUINew* QXUIIntroLoadingUINew::Create() {
     if (ms_Instance) {
         return ms_Instance.Get();
     }
-    QXUIIntroLoadingUINew* intro = QXPrefabComponent::Instantiate<QXUIIntroLoadingUINew>(
-        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
+    QXUIIntroLoadingUINew* intro =
+        QXPrefabComponent::InstantiateResource<QXUIIntroLoadingUINew>(TemplatePath);
     if (intro == nullptr) {
         return nullptr;
     }

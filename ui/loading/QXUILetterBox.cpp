@@ -1,18 +1,15 @@
 #include "ui/loading/QXUILetterBox.h"
 
 #include "app/resources/QXPrefabComponent.h"
-#include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
 
 VORLA_COMPONENT(QXUILetterBox);
 
 QXUILetterBox* QXUILetterBox::Create() {
-    return QXPrefabComponent::Instantiate<QXUILetterBox>(
-        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
+    return QXPrefabComponent::InstantiateResource<QXUILetterBox>(TemplatePath);
 }
 
 void QXUILetterBox::Describe(eng::Fields& fields) {

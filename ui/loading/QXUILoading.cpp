@@ -3,7 +3,6 @@
 #include "app/input/QXInputHelper.h"
 #include "app/resources/QXPrefabComponent.h"
 #include "app/resources/QXPrefabUtil.h"
-#include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
@@ -46,8 +45,7 @@ const QXLoadingGroupData* GroupOf(QXLoadingGroupType type) {
 } // namespace
 
 QXUILoading* QXUILoading::Create() {
-    QXUILoading* loading = QXPrefabComponent::Instantiate<QXUILoading>(
-        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
+    QXUILoading* loading = QXPrefabComponent::InstantiateResource<QXUILoading>(TemplatePath);
     if (loading == nullptr) {
         return nullptr;
     }

@@ -1,12 +1,10 @@
 #include "ui/root/QXUIRoot.h"
 
 #include "app/resources/QXPrefabComponent.h"
-#include "app/resources/QXResources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
 #include "ui/root/QXUIFade.h"
@@ -17,8 +15,7 @@
 VORLA_COMPONENT(QXUIRoot);
 
 QXUIRoot* QXUIRoot::Create() {
-    QXUIRoot* root = QXPrefabComponent::Instantiate<QXUIRoot>(
-        QXResources::Load<eng::ObjectTemplate>(TemplatePath).get(), TemplatePath);
+    QXUIRoot* root = QXPrefabComponent::InstantiateResource<QXUIRoot>(TemplatePath);
     if (root == nullptr) {
         return nullptr;
     }

@@ -28,12 +28,12 @@ void UICenterOnChildEx::Awake() {
     }
     m_ScrollView = eng::Ref<tk::ScrollView>(GetComponentInParent<tk::ScrollView>());
     if (tk::ScrollView* scroll = m_ScrollView.Get(); scroll != nullptr) {
-        scroll->m_OnDragStarted.Add([self] {
+        m_DragStartedListener = scroll->m_OnDragStarted.Add([self] {
             if (self) {
                 self->m_Tracking = true;
             }
         });
-        scroll->m_OnDragFinished.Add([self] {
+        m_DragFinishedListener = scroll->m_OnDragFinished.Add([self] {
             if (self) {
                 self->m_Tracking = false;
             }
@@ -41,9 +41,14 @@ void UICenterOnChildEx::Awake() {
     }
 }
 
+// A scroll view outlives the item holders rebuilt under it, and must not gather their listeners.
 void UICenterOnChildEx::OnDestroy() {
     if (tk::CenterOnChild* center = m_CenterOnChild.Get(); center != nullptr && m_CenterListener >= 0) {
         center->m_OnCenter.Remove(m_CenterListener);
+    }
+    if (tk::ScrollView* scroll = m_ScrollView.Get(); scroll != nullptr && m_DragStartedListener >= 0) {
+        scroll->m_OnDragStarted.Remove(m_DragStartedListener);
+        scroll->m_OnDragFinished.Remove(m_DragFinishedListener);
     }
 }
 
@@ -75,8 +80,8 @@ void UICenterOnChildEx::Update() {
         }
         if (&item != m_LastCentered.Get()) {
             center->SetCenteredObject(&item);
+            // The listener added in Awake takes the item as the last centred.
             center->m_OnCenter.Invoke(item);
-            m_LastCentered = eng::Ref<eng::Object>(&item);
         }
         return;
     }

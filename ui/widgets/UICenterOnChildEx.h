@@ -29,6 +29,8 @@ private:
     eng::Ref<tk::Grid> m_Grid;
     eng::Ref<tk::WrapContent> m_WrapContent;
     int m_CenterListener = -1;
+    int m_DragStartedListener = -1;
+    int m_DragFinishedListener = -1;
     bool m_Tracking = false;
     eng::Ref<eng::Object> m_LastCentered;
 };

@@ -3,6 +3,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "toolkit/widgets/Sprite.h"
+#include "ui/widgets/UISprite.h"
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@ UIGrayScaleMaterial::~UIGrayScaleMaterial() {
     for (const eng::Ref<tk::Sprite>& sprite : m_Sprites) {
         if (sprite && sprite->GetMaterial() == m_Material.get()) {
             sprite->SetMaterial(nullptr);
+        }
+        // A sprite that woke after the look was handed to it took the look for its own.
+        if (auto* own = dynamic_cast<UISprite*>(sprite.Get())) {
+            own->ForgetMaterial(m_Material.get());
         }
     }
 }

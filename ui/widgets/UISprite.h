@@ -18,6 +18,13 @@ public:
 
     void SetGrayScale(bool gray);
     bool IsGrayScale() const { return m_Gray; }
+    // A look lent by someone else (a converter above) goes with its owner; once gone it is no
+    // longer the look to come back to.
+    void ForgetMaterial(const eng::Material* material) {
+        if (m_SavedMaterial == material) {
+            m_SavedMaterial = nullptr;
+        }
+    }
 
 private:
     void TakeSavedMaterial();
