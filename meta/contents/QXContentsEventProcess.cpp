@@ -85,19 +85,10 @@ void Refuse(QXContentsEventData& response, const QXContentsEventCallback& callba
     }
 }
 
-// A stage the tables do not hold is no first clear: nothing is granted for it.
-const QXFieldData* FindField(std::vector<std::unique_ptr<QXFieldData>> QXFieldCategory::*list,
-                             int32_t level) {
-    const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
-    if (fields == nullptr) {
-        return nullptr;
-    }
-    for (const std::unique_ptr<QXFieldData>& field : fields->*list) {
-        if (field && field->Level == level) {
-            return field.get();
-        }
-    }
-    return nullptr;
+// The star count goes to the leaderboard only once it is safely stored.
+void CommitStarChange(QXLocalDB& db) {
+    QXLocalDataLogic::CommitAccountChange(db);
+    QXGameCenterLogic::ReportStarCount(db.Account().m_StarCount);
 }
 
 void Login(QXLocalDB& db, const QXContentsEventCallback& callback) {
@@ -225,7 +216,8 @@ void ClearNormalStage(QXLocalDB& db, const QXContentsEventData_Req_ClearNormalSt
     res.FieldLevel = req.FieldLevel;
     res.PlayingTimeSec = req.PlayingTimeSec;
     res.PrevStarCount = account.m_StarCount;
-    const QXFieldData* field = FindField(&QXFieldCategory::NormalFieldList, req.FieldLevel);
+    // A stage the tables do not hold is no first clear: nothing is granted for it.
+    const QXFieldData* field = QXFieldCategory::FindLoadedField(QXFieldType::Normal, req.FieldLevel);
     if (field != nullptr && account.m_BestClearNormalFieldLevel < field->Level) {
         const int32_t before = QXUserDataLogic::GetOpenHardLevel();
         account.m_BestClearNormalFieldLevel = field->Level;
@@ -234,8 +226,7 @@ void ClearNormalStage(QXLocalDB& db, const QXContentsEventData_Req_ClearNormalSt
             res.NewOpenHardLevel = after;
         }
         account.m_StarCount += ReadConstants().m_NormalClearRewardStar;
-        QXLocalDataLogic::CommitAccountChange(db);
-        QXGameCenterLogic::ReportStarCount(account.m_StarCount);
+        CommitStarChange(db);
     }
     res.BestClearNormalLevel = account.m_BestClearNormalFieldLevel;
     res.StarCount = account.m_StarCount;
@@ -248,12 +239,11 @@ void ClearHardStage(QXLocalDB& db, const QXContentsEventData_Req_ClearHardStage&
     QXContentsEventData_Res_ClearHardStage res;
     res.FieldLevel = req.FieldLevel;
     res.PrevStarCount = account.m_StarCount;
-    const QXFieldData* field = FindField(&QXFieldCategory::HardFieldList, req.FieldLevel);
+    const QXFieldData* field = QXFieldCategory::FindLoadedField(QXFieldType::Hard, req.FieldLevel);
     if (field != nullptr && account.m_BestClearHardFieldLevel < field->Level) {
         account.m_BestClearHardFieldLevel = field->Level;
         account.m_StarCount += ReadConstants().m_HardClearRewardStar;
-        QXLocalDataLogic::CommitAccountChange(db);
-        QXGameCenterLogic::ReportStarCount(account.m_StarCount);
+        CommitStarChange(db);
     }
     res.BestClearHardLevel = account.m_BestClearHardFieldLevel;
     res.StarCount = account.m_StarCount;
@@ -282,8 +272,7 @@ void ClearDailyStage(QXLocalDB& db, const QXContentsEventData_Req_ClearDailyStag
     res.EnterDailyFieldLevel = account.m_EnterDailyFieldLevel;
     res.DailyFieldClearCount = account.m_DailyFieldClearCount;
     res.EndDailyFieldTimeSec = account.m_EndDailyFieldTimeSec;
-    QXLocalDataLogic::CommitAccountChange(db);
-    QXGameCenterLogic::ReportStarCount(account.m_StarCount);
+    CommitStarChange(db);
     Respond(res, callback);
 }
 

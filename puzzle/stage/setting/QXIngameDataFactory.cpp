@@ -11,43 +11,10 @@
 #include "screens/field/data/QXFieldData.h"
 #include "screens/popup/QXPopupUtils.h"
 
-namespace {
-
-using FieldList = std::vector<std::unique_ptr<QXFieldData>>;
-
-const QXFieldData* FindField(const FieldList& list, int level) {
-    for (const auto& field : list) {
-        if (field && field->Level == level) {
-            return field.get();
-        }
-    }
-    return nullptr;
-}
-
-const QXFieldData* GetField(QXFieldType fieldType, int level) {
-    const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
-    if (!fields) {
-        return nullptr;
-    }
-    switch (fieldType) {
-    case QXFieldType::Normal:
-        return FindField(fields->NormalFieldList, level);
-    case QXFieldType::Hard:
-        return FindField(fields->HardFieldList, level);
-    case QXFieldType::Daily:
-        return FindField(fields->DailyFieldList, level);
-    case QXFieldType::DailyRandom:
-        return FindField(fields->DailyRandomFieldList, level);
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
 std::unique_ptr<QXIngameSettingData> QXIngameDataFactory::CreateSettingData(QXFieldType fieldType,
                                                                             int level) {
-    std::unique_ptr<QXIngameSettingData> setting = CreateSettingData(GetField(fieldType, level));
+    std::unique_ptr<QXIngameSettingData> setting =
+        CreateSettingData(QXFieldCategory::FindLoadedField(fieldType, level));
     if (!setting) {
         // Callers start nothing; the player learns why.
         QXPopupUtils::OpenStageLoadErrorPopup(nullptr);

@@ -1,5 +1,6 @@
 #include "screens/field/data/QXFieldCategory.h"
 
+#include "app/single/SGT.h"
 #include "tagdata/meta/QXTagClassBuilder.h"
 
 using QXTag::TagType;
@@ -22,4 +23,22 @@ QXFieldCategory::FieldLists() const {
 
 std::array<QXFieldCategory::FieldList*, QXFieldCategory::FieldListCount> QXFieldCategory::FieldLists() {
     return {&NormalFieldList, &HardFieldList, &DailyFieldList, &DailyRandomFieldList};
+}
+
+const QXFieldData* QXFieldCategory::GetField(QXFieldType type, int level) const {
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= FieldListCount) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<QXFieldData>& field : *FieldLists()[index]) {
+        if (field && field->Level == level) {
+            return field.get();
+        }
+    }
+    return nullptr;
+}
+
+const QXFieldData* QXFieldCategory::FindLoadedField(QXFieldType type, int level) {
+    const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
+    return fields ? fields->GetField(type, level) : nullptr;
 }

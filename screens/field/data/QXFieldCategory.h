@@ -23,6 +23,11 @@ public:
     // Every list, indexed by its QXFieldType.
     std::array<const FieldList*, FieldListCount> FieldLists() const;
     std::array<FieldList*, FieldListCount> FieldLists();
+    // The entry of that level in the list of that type; none for a type
+    // without a list or a level without an entry.
+    const QXFieldData* GetField(QXFieldType type, int level) const;
+    // The same in the loaded data set; none before it is loaded.
+    static const QXFieldData* FindLoadedField(QXFieldType type, int level);
 
     FieldList NormalFieldList;
     FieldList HardFieldList;
