@@ -1,12 +1,12 @@
 // The game program. Until the game's own boot scene exists it opens the
 // engine's check scene: sprites, materials, a label in each language, a sound
 // and particles.
+#include "app/registry/QXGameComponents.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
-#include "toolkit/core/ToolkitComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,8 +55,10 @@ int main(int argc, char** argv) {
     eng::App::Settings settings;
     settings.m_Options = *options;
     settings.m_ShaderDir = FindAssets(argv[0]) / "Shaders";
+    // The engine's own components come with App; the game's and the toolkit's
+    // are known before any template loads, whichever one it is.
+    QXGameComponents::Register();
     if (gallery) {
-        tk::ToolkitComponents::Register();
         eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "toolkit" / "data");
         return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
             if (eng::Instantiate("Gallery", nullptr, &bootError) == nullptr) {

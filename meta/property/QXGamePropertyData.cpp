@@ -1,10 +1,7 @@
 #include "meta/property/QXGamePropertyData.h"
 
 #include "app/single/SGT.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXGamePropertyData);
 
 void QXGamePropertyData::SnapSizeInfo::Describe(eng::Fields& fields) {
     fields("BoardWidth", BoardWidth);

@@ -92,6 +92,14 @@ TEST_F(GameProgramTest, RunsOnEveryScreenShapeAndLeavesAFrameOfThatSize) {
     }
 }
 
+// The widget gallery's template alone names its toolkit components, which the
+// program knows only through the game's registration (the game's templates name
+// the toolkit's types too). The check scene of the runs above does the same for
+// the engine's.
+TEST_F(GameProgramTest, OpensTheWidgetGalleryWhoseTemplateAloneNamesItsComponents) {
+    EXPECT_EQ(RunProgram("--gallery --frames 2", m_DataDir), 0);
+}
+
 TEST_F(GameProgramTest, RefusesAScreenItCannotEmulate) {
     for (const char* arguments :
          {"--screen 0x1280", "--screen 720", "--screen 720x1280 --safe-area 700,700,0,0"}) {

@@ -1,10 +1,7 @@
 #include "ui/helpers/QXUIAnimationEvent.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIAnimationEvent);
 
 void QXUIAnimationEvent::Describe(eng::Fields& fields) {
     fields("m_ParticleSystemList", m_ParticleSystemList);
