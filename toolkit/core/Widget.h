@@ -22,6 +22,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    // Draws with the panel of its new place.
+    void OnTransformParentChanged() override { FindPanel(); }
 
     int Depth() const { return m_Depth; }
     void SetDepth(int depth) { m_Depth = depth; }
@@ -50,11 +52,13 @@ public:
     // bottom-left, top-left, top-right, bottom-right.
     void WorldCorners(glm::vec3 (&out)[4]) const;
 
-    // The panel this widget draws with. It is looked up once and kept, also
-    // across re-parenting, until FindPanel looks it up again.
+    // The panel this widget draws with. It is looked up once and kept until
+    // the widget or one above it moves under another parent, or FindPanel
+    // looks it up again.
     Panel* GetPanel();
     Panel* FindPanel();
-    // Every widget under the object (itself included) looks up its panel again.
+    // Every widget under the object (itself included) looks up its panel again,
+    // for a panel added or removed above them.
     static void RefreshPanels(eng::Object& object);
 
     AnchorPoint m_LeftAnchor;
