@@ -3,9 +3,11 @@
 #include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/SpriteVertex.h"
 #include "toolkit/core/AnchorPoint.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace tk {
 
@@ -57,6 +59,9 @@ public:
     // looks it up again.
     Panel* GetPanel();
     Panel* FindPanel();
+    // The sort key the widget draws with: its panel's rank and its depth; none
+    // while it is switched off or has no panel.
+    std::optional<eng::SortKey> DrawKey();
     // Every widget under the object (itself included) looks up its panel again,
     // for a panel added or removed above them.
     static void RefreshPanels(eng::Object& object);
