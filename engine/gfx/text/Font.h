@@ -33,7 +33,6 @@ public:
           m_Bold(bold) {}
 
     const std::string& Name() const { return m_Name; }
-    FontStyle Style() const { return m_Style; }
     CjkVariant Variant() const { return m_Variant; }
     // The script a text made only of digits and punctuation is drawn in.
     TextScript HomeScript() const { return m_Home; }
