@@ -43,7 +43,7 @@
 #include "meta/user/QXUserDataLogic.h"
 #include "platform/gameservice/QXGameCenterLogic.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include <random>
 
