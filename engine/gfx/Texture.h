@@ -11,7 +11,7 @@ namespace eng {
 
 enum class TextureWrap { Clamp = 0, Repeat = 1, MaxCount = 2 };
 
-// An RGBA texture on the GPU. Images load through SDL2_image, so PNG and SVG
+// An RGBA texture on the GPU. Files load through ImageFile, so PNG and SVG
 // files both work; an SVG is rasterised at its own size. Pixels are kept as
 // given, top row first: v = 0 is the picture's top row, v = 1 its bottom row.
 class Texture {

@@ -1,5 +1,6 @@
 #include "DataSetStages.h"
 
+#include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -32,8 +33,12 @@ void DataSetStages::Load() {
 }
 
 void DataSetStages::EnsureProperties() {
+    // The shipped tunables, as the boot loads them: stages lean on their snap sizes.
     if (Module::SGT<QXGamePropertyData>::Instance() == nullptr) {
-        Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
+        QXResources::Initialize();
+        QXGamePropertyData* properties = QXGamePropertyData::Create();
+        ASSERT_NE(properties, nullptr);
+        Module::SGT<QXGamePropertyData>::Set(properties);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/random/QXRandom.h"
 #include "puzzle/system/QXIngameStageLayout.h"
+#include "tests/support/TempDataDir.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,9 @@ struct LaidOutStage {
     }
 };
 
-class RealStageLayoutTest : public ::testing::TestWithParam<int> {
+// Setting a stage up marks its new tile kinds as shown in the preferences: they
+// go to a temporary folder, never the player's.
+class RealStageLayoutTest : public TempDataDirTest, public ::testing::WithParamInterface<int> {
 protected:
     static void SetUpTestSuite() { DataSetStages::Load(); }
     static void TearDownTestSuite() { DataSetStages::Unload(); }
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(NormalLevels, RealStageLayoutTest, ::testing::Values(1,
 
 namespace {
 
-class FirstStageByHandTest : public ::testing::Test {
+class FirstStageByHandTest : public TempDataDirTest {
 protected:
     static void SetUpTestSuite() { DataSetStages::Load(); }
     static void TearDownTestSuite() { DataSetStages::Unload(); }
