@@ -15,7 +15,7 @@
 #include "puzzle/sound/QXIngameSoundSystem.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
-#include "tagdata/manager/QXVersion.h"
+#include "tagdata/game/QXVersion.h"
 #include "toolkit/core/ToolkitComponents.h"
 #include "ui/helpers/QXAutoDestroy.h"
 #include "ui/helpers/QXFpsChecker.h"

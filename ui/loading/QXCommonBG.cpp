@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenColor.h"
 
 QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
@@ -22,9 +21,6 @@ QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
     if (parent != nullptr) {
         clone->SetLayer(parent->GetObject().Layer());
     }
-    // Widgets keep the panel they found when enabled; under a new parent
-    // they draw with its panel instead.
-    tk::Widget::RefreshPanels(*clone);
     return bg;
 }
 
