@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/task/Task.h"
 #include "ingame_view/board/QXUIBoardInterface.h"
 
 class QX3MBoard;
+class QXCellPosCalculator;
 class QXIngameInfoData;
+class QXTilePathPropInfo;
 class QXUICellObject_Board;
 
 namespace eng {
@@ -23,8 +26,19 @@ public:
     virtual void ReturnCellAndDecoParentAll() {}
     virtual void InitBoardCellAll(const QX3MBoard* /*board*/) {}
     virtual void SetBoardInfo(const QXIngameInfoData* /*stageInfo*/, const QX3MBoard* /*board*/) {}
+    virtual bool Initialize(QXCellPosCalculator* /*calculator*/, const QX3MBoard* /*board*/,
+                            const QXIngameInfoData* /*stageInfo*/) {
+        return true;
+    }
     virtual void Clear() {}
+    virtual void SetBlockPenelDepth(int /*depth*/) {}
+    virtual void SetSortingOrder(int /*order*/) {}
+    virtual void SetAddHighBlockPanelDepth(int /*depth*/) {}
+    virtual void ResetAddHighBlockPanelDepth() {}
+    virtual void PlayTutorialPanelAlpha(bool /*show*/, float /*duration*/) {}
+    virtual eng::Task StartTileMoveObjectDirect(QXTilePathPropInfo* /*pathInfo*/) { co_return; }
 
+    eng::Transform* m_BlockParent = nullptr;
     eng::Transform* m_FocusBlockParent = nullptr;
     eng::Transform* m_BlockPanel = nullptr;
 

@@ -39,7 +39,6 @@ protected:
         m_Cache = eng::Object::Create("Cache");
         QXUIEffectCache::Initialize(&m_Cache->GetTransform());
         m_Hud = eng::Object::Create("Hud");
-        m_Hud->SetLayer(5);
         eng::Object* effects = eng::Object::Create("Effects", m_Hud);
         effects->AddComponent<tk::Panel>()->SetDepth(15);
         m_Low = Marker("Low", effects, 1000);
@@ -70,7 +69,6 @@ protected:
     }
     static eng::Transform* Marker(const char* name, eng::Object* parent, int depth) {
         eng::Object* object = eng::Object::Create(name, parent);
-        object->SetLayer(5);
         object->AddComponent<tk::Widget>()->SetDepth(depth);
         return &object->GetTransform();
     }
