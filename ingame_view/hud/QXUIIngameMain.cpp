@@ -12,6 +12,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/hud/widgets/QXUIHudWidget.h"
 #include "meta/category/QXFieldType.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "meta/user/QXAccountData.h"
@@ -45,14 +46,6 @@ eng::Transform* TransformOf(const eng::Ref<eng::Object>& object) {
 void ShowObject(const eng::Ref<eng::Object>& object, bool active) {
     if (object) {
         object->SetActive(active);
-    }
-}
-
-void Restart(tk::TweenAlpha* tween) {
-    if (tween != nullptr) {
-        tween->PlayForward();
-        tween->ResetToBeginning();
-        tween->PlayForward();
     }
 }
 
@@ -280,7 +273,7 @@ void QXUIIngameMain::PlayClip(const char* name) {
 }
 
 void QXUIIngameMain::PlayBottomWaveBGTween() {
-    Restart(m_twBottomWaveBG.Get());
+    QXUIHudWidget::RestartTween(m_twBottomWaveBG.Get());
 }
 
 void QXUIIngameMain::PlayTileMoveObjectDirect(QXTilePathPropInfo* pathInfo) {

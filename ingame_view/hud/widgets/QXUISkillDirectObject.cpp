@@ -1,13 +1,11 @@
 #include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 
-#include "app/single/utils/QXTransform.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/Widget.h"
 
 VORLA_COMPONENT(QXUISkillDirectObject);
 
@@ -47,11 +45,6 @@ void QXUISkillDirectObject::SetSortingOrder(int order) {
             sprite->SetKey({order, sprite->Key().m_Depth});
         }
     }
-}
-
-void QXUISkillDirectObject::SetParent(eng::Transform* parent) {
-    Module::Utils::QXTransform::AttachChild(parent, &GetTransform());
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 float QXUISkillDirectObject::GetAnimationDuration() const {

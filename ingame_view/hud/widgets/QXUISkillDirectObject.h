@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "ingame_view/hud/widgets/QXUIHudWidget.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 // One direction object of a skill effect, made from a template whose path it
 // remembers so that the effect can reuse it.
-class QXUISkillDirectObject : public eng::Component {
+class QXUISkillDirectObject : public QXUIHudWidget {
 public:
     void Describe(eng::Fields& fields) override;
 
@@ -24,9 +24,8 @@ public:
     // Collects the renderers of the object and its active descendants.
     bool Initialize();
     // Shown, it plays its reward particles.
-    void SetActive(bool active);
+    void SetActive(bool active) override;
     void SetSortingOrder(int order);
-    void SetParent(eng::Transform* parent);
     // The length of the current clip; 0 without a player or clip.
     float GetAnimationDuration() const;
 
