@@ -6,35 +6,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/Panel.h"
 #include "toolkit/core/Widget.h"
 
 VORLA_COMPONENT(QXEffectRenderQueue);
-
-namespace {
-
-// Panels draw in rank order, the rank being the first part of every sort key
-// they submit; a renderer with the same rank sorts among the panel's widgets.
-int RankOf(const tk::Panel& panel) {
-    int rank = 0;
-    for (const tk::Panel* other : tk::Panel::All()) {
-        if (other != &panel && tk::Panel::DrawsBefore(*other, panel)) {
-            ++rank;
-        }
-    }
-    return rank;
-}
-
-// The panel the target is drawn with; none while it is not drawn.
-tk::Panel* DrawingPanel(tk::Widget& target) {
-    if (!target.IsActiveAndEnabled()) {
-        return nullptr;
-    }
-    tk::Panel* panel = target.GetPanel();
-    return panel != nullptr && panel->IsActiveAndEnabled() ? panel : nullptr;
-}
-
-} // namespace
 
 void QXEffectRenderQueue::Describe(eng::Fields& fields) {
     fields("m_type", m_type);
@@ -90,14 +64,15 @@ void QXEffectRenderQueue::Step() {
 }
 
 void QXEffectRenderQueue::ApplyRenderQueue() {
-    tk::Panel* panel = DrawingPanel(*m_Target);
-    if (panel == nullptr) {
+    // The widget's key: its panel's place among the panels and its depth there.
+    const std::optional<eng::SortKey> drawn = m_Target->DrawKey();
+    if (!drawn) {
         SetRenderersEnabled(false);
         return;
     }
     SetRenderersEnabled(true);
-    const int queue = m_Target->Depth();
-    const int rank = RankOf(*panel);
+    const int queue = drawn->m_Depth;
+    const int rank = drawn->m_SortingOrder;
     int wanted = queue;
     if (m_type == RenderType::FRONT) {
         wanted = queue + 1;

@@ -11,9 +11,8 @@ class SpriteRenderer;
 } // namespace eng
 
 namespace tk {
-class Panel;
 class Widget;
-} // namespace tk
+}
 
 // Keeps the particle systems and sprite renderers of an effect drawn among the
 // toolkit's widgets: in front of, behind or level with a target widget, in that

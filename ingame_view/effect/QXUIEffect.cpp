@@ -1,18 +1,13 @@
 #include "ingame_view/effect/QXUIEffect.h"
 
-#include "app/single/utils/QXComponent.h"
 #include "app/single/utils/QXTransform.h"
 #include "app/time/QXTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/gfx/components/SpriteRenderer.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "ingame_view/effect/QXEffectRenderQueue.h"
 #include "ingame_view/effect/QXUIEffectCache.h"
 #include "toolkit/core/Panel.h"
-#include "toolkit/core/Widget.h"
 
 #include <algorithm>
 
@@ -21,12 +16,6 @@ VORLA_COMPONENT(QXUIEffect);
 namespace {
 
 constexpr std::size_t kActiveListRoom = 64;
-
-template <typename T> std::vector<eng::Ref<T>> CollectBelow(const eng::Object& root) {
-    std::vector<T*> found;
-    Module::Utils::QXComponent::FindInChildren(&root, found);
-    return {found.begin(), found.end()};
-}
 
 } // namespace
 
@@ -50,12 +39,8 @@ void QXUIEffect::Update() {
 void QXUIEffect::Initialize(QXUIEffectType type) {
     EnsureActiveList();
     m_EffectType = type;
-    const eng::Object& root = GetObject();
-    m_ParticleRenderers = CollectBelow<eng::ParticleSystem>(root);
-    m_SpriteRenderers = CollectBelow<eng::SpriteRenderer>(root);
-    m_RenderQueues = CollectBelow<QXEffectRenderQueue>(root);
     std::vector<tk::Panel*> panels;
-    root.GetComponents(panels);
+    GetObject().GetComponents(panels);
     m_Panels.assign(panels.begin(), panels.end());
     OnInitialize();
 }
@@ -90,8 +75,6 @@ void QXUIEffect::SetParent(eng::Transform* parent) {
     }
     m_Parent = parentObject;
     Module::Utils::QXTransform::AttachChild(parent, &GetTransform());
-    // Widgets keep the panel they found; under the new parent they draw with its panel.
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUIEffect::SetWorldPosition(const glm::vec3& position) {
@@ -109,29 +92,14 @@ void QXUIEffect::SetScale(const glm::vec3& scale) {
 
 void QXUIEffect::UpdateSortingOrder(int baseOrder) {
     m_BaseSortingOrder = baseOrder;
+    // Renderers take their place among the widgets from their render-queue
+    // component, whose key is its target's panel and depth; only the effect's
+    // own panels follow this order.
     const int order = GetSortingOrder();
-    for (const eng::Ref<eng::ParticleSystem>& particles : m_ParticleRenderers) {
-        if (particles) {
-            particles->SetKey({order, particles->Key().m_Depth});
-        }
-    }
-    for (const eng::Ref<eng::SpriteRenderer>& sprite : m_SpriteRenderers) {
-        if (sprite) {
-            sprite->SetKey({order, sprite->Key().m_Depth});
-        }
-    }
     for (const eng::Ref<tk::Panel>& panel : m_Panels) {
         if (panel) {
             panel->SetUseSortingOrder(true);
             panel->SetSortingOrder(order);
-        }
-    }
-    // The order above and a render-queue component write the same sort key:
-    // the component puts its renderers back beside their widget at once.
-    for (const eng::Ref<QXEffectRenderQueue>& queue : m_RenderQueues) {
-        if (queue) {
-            queue->RecalcRenderQueue();
-            queue->ForceUpdate();
         }
     }
 }

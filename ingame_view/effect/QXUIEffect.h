@@ -9,16 +9,9 @@
 #include <memory>
 #include <vector>
 
-namespace eng {
-class ParticleSystem;
-class SpriteRenderer;
-} // namespace eng
-
 namespace tk {
 class Panel;
 }
-
-class QXEffectRenderQueue;
 
 // A short-lived screen effect made from an object template: taken from its
 // pool, shown, run for its kind's time, hidden and returned. Every kind derives
@@ -82,9 +75,6 @@ private:
     QXUIEffectType m_EffectType = QXUIEffectType::MaxCount;
     float m_Elapsed = 0.0f;
     int m_BaseSortingOrder = 0;
-    std::vector<eng::Ref<eng::ParticleSystem>> m_ParticleRenderers;
-    std::vector<eng::Ref<eng::SpriteRenderer>> m_SpriteRenderers;
-    std::vector<eng::Ref<QXEffectRenderQueue>> m_RenderQueues;
     std::vector<eng::Ref<tk::Panel>> m_Panels;
     bool m_IsHidePending = false;
 

@@ -303,7 +303,6 @@ void QXUIIngameMain::UpdateHintUI() {
 void QXUIIngameMain::SetParent(eng::Transform* parent) {
     if (m_HasObject) {
         Module::Utils::QXTransform::AttachChild(parent, &GetTransform());
-        tk::Widget::RefreshPanels(GetObject());
     }
 }
 

@@ -11,15 +11,6 @@ namespace {
 
 using QXEffectRenderQueueTest = EffectTest;
 
-// Panels draw in rank order; the rank is the first part of every sort key.
-int RankOf(const tk::Panel& panel) {
-    int rank = 0;
-    for (const tk::Panel* other : tk::Panel::All()) {
-        rank += other != &panel && tk::Panel::DrawsBefore(*other, panel) ? 1 : 0;
-    }
-    return rank;
-}
-
 TEST_F(QXEffectRenderQueueTest, RenderersDrawBeforeBesideOrBehindTheirWidgetInItsPanel) {
     eng::Object* below = eng::Object::Create("Below", m_Hud);
     below->AddComponent<tk::Panel>()->SetDepth(10);
@@ -39,8 +30,8 @@ TEST_F(QXEffectRenderQueueTest, RenderersDrawBeforeBesideOrBehindTheirWidgetInIt
         const auto* particles =
             effect->GetTransform().Find("Sparks")->GetObject().GetComponent<eng::ParticleSystem>();
         EXPECT_EQ(particles->Key().m_Depth, c.depth);
-        EXPECT_EQ(particles->Key().m_SortingOrder, RankOf(panel));
-        EXPECT_GT(particles->Key().m_SortingOrder, RankOf(*below->GetComponent<tk::Panel>()));
+        EXPECT_EQ(particles->Key().m_SortingOrder, panel.Rank());
+        EXPECT_GT(particles->Key().m_SortingOrder, below->GetComponent<tk::Panel>()->Rank());
         const auto* sprite =
             effect->GetTransform().Find("Sparks")->GetObject().GetComponent<eng::SpriteRenderer>();
         EXPECT_EQ(sprite->Key().m_Depth, c.depth);

@@ -6,6 +6,8 @@ namespace tk {
 class Widget;
 }
 
+class QXEffectRenderQueue;
+
 // A timed effect drawn beside a widget given when it starts.
 class QXUIEffect_SimpleDestroyWithRenderQueue : public QXUIEffect {
 public:

@@ -2,12 +2,10 @@
 
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
-#include "toolkit/core/Widget.h"
 #include "toolkit/tween/Tweener.h"
 
 void QXUIHudWidget::SetParent(eng::Transform* parent) {
     Module::Utils::QXTransform::AttachChild(parent, &GetTransform());
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUIHudWidget::SetActive(bool active) {
