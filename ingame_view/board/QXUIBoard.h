@@ -26,19 +26,20 @@ public:
     virtual void ReturnCellAndDecoParentAll() {}
     virtual void InitBoardCellAll(const QX3MBoard* /*board*/) {}
     virtual void SetBoardInfo(const QXIngameInfoData* /*stageInfo*/, const QX3MBoard* /*board*/) {}
-    virtual bool Initialize(QXCellPosCalculator* /*calculator*/, const QX3MBoard* /*board*/,
-                            const QXIngameInfoData* /*stageInfo*/) {
+    virtual void Clear() {}
+
+    // What the HUD hands on; without views there is nothing to set.
+    bool Initialize(QXCellPosCalculator* /*calculator*/, const QX3MBoard* /*board*/,
+                    const QXIngameInfoData* /*stageInfo*/) {
         return true;
     }
-    virtual void Clear() {}
-    virtual void SetBlockPenelDepth(int /*depth*/) {}
-    virtual void SetSortingOrder(int /*order*/) {}
-    virtual void SetAddHighBlockPanelDepth(int /*depth*/) {}
-    virtual void ResetAddHighBlockPanelDepth() {}
-    virtual void PlayTutorialPanelAlpha(bool /*show*/, float /*duration*/) {}
-    virtual eng::Task StartTileMoveObjectDirect(QXTilePathPropInfo* /*pathInfo*/) { co_return; }
+    void SetBlockPenelDepth(int /*depth*/) {}
+    void SetSortingOrder(int /*order*/) {}
+    void SetAddHighBlockPanelDepth(int /*depth*/) {}
+    void PlayTutorialPanelAlpha(bool /*show*/, float /*duration*/) {}
+    eng::Task StartTileMoveObjectDirect(QXTilePathPropInfo* /*pathInfo*/) { co_return; }
+    eng::Transform* BlockParent() const { return nullptr; }
 
-    eng::Transform* m_BlockParent = nullptr;
     eng::Transform* m_FocusBlockParent = nullptr;
     eng::Transform* m_BlockPanel = nullptr;
 

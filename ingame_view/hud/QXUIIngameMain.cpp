@@ -313,7 +313,7 @@ void QXUIIngameMain::SetActive(bool active) {
 }
 
 eng::Transform* QXUIIngameMain::BlockNormalDepthParent() const {
-    return m_UIBoard != nullptr ? m_UIBoard->m_BlockParent : nullptr;
+    return m_UIBoard != nullptr ? m_UIBoard->BlockParent() : nullptr;
 }
 
 eng::Transform* QXUIIngameMain::GetUILowEffectParent() const {

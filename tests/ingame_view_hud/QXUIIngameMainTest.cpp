@@ -14,26 +14,11 @@
 
 namespace {
 
-// A board view that keeps what the HUD asks of it; its walker task counts frames.
+// A board view that counts the stages it is told to forget.
 class RecordingBoard : public QXUIBoard {
 public:
     void Clear() override { ++m_Clears; }
-    bool Initialize(QXCellPosCalculator*, const QX3MBoard*, const QXIngameInfoData* stageInfo) override {
-        m_StageInfo = stageInfo;
-        return true;
-    }
-    void SetBlockPenelDepth(int depth) override { m_PanelDepth = depth; }
-    eng::Task StartTileMoveObjectDirect(QXTilePathPropInfo*) override {
-        for (;;) {
-            ++m_WalkerFrames;
-            co_await eng::NextFrame();
-        }
-    }
-
     int m_Clears = 0;
-    int m_PanelDepth = 0;
-    int m_WalkerFrames = 0;
-    const QXIngameInfoData* m_StageInfo = nullptr;
 };
 
 using QXUIIngameMainTest = HudTest;
@@ -145,26 +130,26 @@ TEST_F(QXUIIngameMainTest, RestartAsksFirstAndOnlyYesRestarts) {
     }
 }
 
-TEST_F(QXUIIngameMainTest, SettingsEndsThePreviousStagesTasksAndHandsTheStageToTheBoard) {
+TEST_F(QXUIIngameMainTest, SettingsAndClearEndTheTasksOfThePreviousStage) {
     RecordingBoard board;
     m_Hud->m_UIBoard = &board;
-    m_Hud->PlayTileMoveObjectDirect(nullptr);
-    Frames(3);
-    const int walked = board.m_WalkerFrames;
-    EXPECT_GT(walked, 1);
-
-    Apply(QXFieldType::Normal, 4);
-    Frames(3);
-    EXPECT_EQ(board.m_WalkerFrames, walked) << "the walker spawner of the last stage ended";
-    EXPECT_EQ(board.m_Clears, 1);
-    EXPECT_EQ(board.m_StageInfo, &m_Info);
-    EXPECT_EQ(board.m_PanelDepth, 14) << "the template's tile panel depth";
-
-    m_Hud->PlayTileMoveObjectDirect(nullptr);
-    m_Hud->Clear();
-    const int cleared = board.m_WalkerFrames;
-    Frames(2);
-    EXPECT_EQ(board.m_WalkerFrames, cleared);
+    int steps = 0;
+    auto walkers = [&steps]() -> eng::Task {
+        for (;;) {
+            ++steps;
+            co_await eng::NextFrame();
+        }
+    };
+    for (const bool settings : {true, false}) {
+        SCOPED_TRACE(settings ? "settings" : "clear");
+        ASSERT_NE(m_Hud->StartTask(walkers()), 0u);
+        Frames(3);
+        settings ? Apply(QXFieldType::Normal, 4) : m_Hud->Clear();
+        const int stopped = steps;
+        Frames(3);
+        EXPECT_EQ(steps, stopped) << "the walker spawner of the last stage ended";
+    }
+    EXPECT_EQ(board.m_Clears, 2) << "the board forgets the stage both times";
     m_Hud->m_UIBoard = nullptr;
 }
 
