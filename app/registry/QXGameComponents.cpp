@@ -10,6 +10,38 @@
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame_view/effect/QXEffectAutoDeactive.h"
+#include "ingame_view/effect/QXEffectRenderQueue.h"
+#include "ingame_view/effect/QXUIEffect.h"
+#include "ingame_view/effect/kinds/QXUIEffect_BlockDecTurnCount.h"
+#include "ingame_view/effect/kinds/QXUIEffect_BlockDestroyed.h"
+#include "ingame_view/effect/kinds/QXUIEffect_BlockFillSprite.h"
+#include "ingame_view/effect/kinds/QXUIEffect_BlockHit.h"
+#include "ingame_view/effect/kinds/QXUIEffect_ChangeTurn.h"
+#include "ingame_view/effect/kinds/QXUIEffect_ComboPlus.h"
+#include "ingame_view/effect/kinds/QXUIEffect_CommonEffect.h"
+#include "ingame_view/effect/kinds/QXUIEffect_CommonEffectExplosion.h"
+#include "ingame_view/effect/kinds/QXUIEffect_GimmickBubbleHit.h"
+#include "ingame_view/effect/kinds/QXUIEffect_QuestComplete.h"
+#include "ingame_view/effect/kinds/QXUIEffect_SimpleDestroy.h"
+#include "ingame_view/effect/kinds/QXUIEffect_SimpleDestroyWithRenderQueue.h"
+#include "ingame_view/effect/kinds/QXUIEffect_SkillActorDirect.h"
+#include "ingame_view/effect/kinds/QXUIEffect_SkillMoveTarget.h"
+#include "ingame_view/hud/QXUIIngameMain.h"
+#include "ingame_view/hud/widgets/QXIngameClearGrade.h"
+#include "ingame_view/hud/widgets/QXUICommonBuffItem.h"
+#include "ingame_view/hud/widgets/QXUIIngameDamageFactor.h"
+#include "ingame_view/hud/widgets/QXUIIngameFocusBlock.h"
+#include "ingame_view/hud/widgets/QXUIIngameGoldInfo.h"
+#include "ingame_view/hud/widgets/QXUIIngameLevelTestInfo.h"
+#include "ingame_view/hud/widgets/QXUIIngamePossibleMatchInfo.h"
+#include "ingame_view/hud/widgets/QXUIIngameSkipBtn.h"
+#include "ingame_view/hud/widgets/QXUIIngameTimeLineEffect.h"
+#include "ingame_view/hud/widgets/QXUIPossibleSwapEffect.h"
+#include "ingame_view/hud/widgets/QXUIRadialEffect.h"
+#include "ingame_view/hud/widgets/QXUISelectSkillIconMover.h"
+#include "ingame_view/hud/widgets/QXUIShowEffect.h"
+#include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/render/manager/QXIngameRenderCoroutineObject.h"
 #include "puzzle/sound/QXIngameSoundSystem.h"
@@ -18,6 +50,7 @@
 #include "tagdata/game/QXVersion.h"
 #include "toolkit/core/ToolkitComponents.h"
 #include "ui/helpers/QXAutoDestroy.h"
+#include "ui/helpers/QXExplosionAnimator.h"
 #include "ui/helpers/QXFpsChecker.h"
 #include "ui/helpers/QXUIAnimationAutoHide.h"
 #include "ui/helpers/QXUIAnimationEvent.h"
@@ -76,6 +109,39 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXSoundMultiEffectPlayer>("QXSoundMultiEffectPlayer");
     ComponentRegistry::Register<QXSoundRandomPlayer>("QXSoundRandomPlayer");
     ComponentRegistry::Register<QXSoundUIPlayer>("QXSoundUIPlayer");
+    ComponentRegistry::Register<QXEffectAutoDeactive>("QXEffectAutoDeactive");
+    ComponentRegistry::Register<QXEffectRenderQueue>("QXEffectRenderQueue");
+    ComponentRegistry::Register<QXUIEffect>("QXUIEffect");
+    ComponentRegistry::Register<QXUIEffect_BlockDecTurnCount>("QXUIEffect_BlockDecTurnCount");
+    ComponentRegistry::Register<QXUIEffect_BlockDestroyed>("QXUIEffect_BlockDestroyed");
+    ComponentRegistry::Register<QXUIEffect_BlockFillSprite>("QXUIEffect_BlockFillSprite");
+    ComponentRegistry::Register<QXUIEffect_BlockHit>("QXUIEffect_BlockHit");
+    ComponentRegistry::Register<QXUIEffect_ChangeTurn>("QXUIEffect_ChangeTurn");
+    ComponentRegistry::Register<QXUIEffect_ComboPlus>("QXUIEffect_ComboPlus");
+    ComponentRegistry::Register<QXUIEffect_CommonEffect>("QXUIEffect_CommonEffect");
+    ComponentRegistry::Register<QXUIEffect_CommonEffectExplosion>("QXUIEffect_CommonEffectExplosion");
+    ComponentRegistry::Register<QXUIEffect_GimmickBubbleHit>("QXUIEffect_GimmickBubbleHit");
+    ComponentRegistry::Register<QXUIEffect_QuestComplete>("QXUIEffect_QuestComplete");
+    ComponentRegistry::Register<QXUIEffect_SimpleDestroy>("QXUIEffect_SimpleDestroy");
+    ComponentRegistry::Register<QXUIEffect_SimpleDestroyWithRenderQueue>(
+        "QXUIEffect_SimpleDestroyWithRenderQueue");
+    ComponentRegistry::Register<QXUIEffect_SkillActorDirect>("QXUIEffect_SkillActorDirect");
+    ComponentRegistry::Register<QXUIEffect_SkillMoveTarget>("QXUIEffect_SkillMoveTarget");
+    ComponentRegistry::Register<QXUIIngameMain>("QXUIIngameMain");
+    ComponentRegistry::Register<QXIngameClearGrade>("QXIngameClearGrade");
+    ComponentRegistry::Register<QXUICommonBuffItem>("QXUICommonBuffItem");
+    ComponentRegistry::Register<QXUIIngameDamageFactor>("QXUIIngameDamageFactor");
+    ComponentRegistry::Register<QXUIIngameFocusBlock>("QXUIIngameFocusBlock");
+    ComponentRegistry::Register<QXUIIngameGoldInfo>("QXUIIngameGoldInfo");
+    ComponentRegistry::Register<QXUIIngameLevelTestInfo>("QXUIIngameLevelTestInfo");
+    ComponentRegistry::Register<QXUIIngamePossibleMatchInfo>("QXUIIngamePossibleMatchInfo");
+    ComponentRegistry::Register<QXUIIngameSkipBtn>("QXUIIngameSkipBtn");
+    ComponentRegistry::Register<QXUIIngameTimeLineEffect>("QXUIIngameTimeLineEffect");
+    ComponentRegistry::Register<QXUIPossibleSwapEffect>("QXUIPossibleSwapEffect");
+    ComponentRegistry::Register<QXUIRadialEffect>("QXUIRadialEffect");
+    ComponentRegistry::Register<QXUISelectSkillIconMover>("QXUISelectSkillIconMover");
+    ComponentRegistry::Register<QXUIShowEffect>("QXUIShowEffect");
+    ComponentRegistry::Register<QXUISkillDirectObject>("QXUISkillDirectObject");
     ComponentRegistry::Register<QXGamePropertyData>("QXGamePropertyData");
     ComponentRegistry::Register<QXIngameRenderCoroutineObject>("QXIngameRenderCoroutineObject");
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");
@@ -83,6 +149,7 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXSkillPropertyData>("QXSkillPropertyData");
     ComponentRegistry::Register<QXVersion>("QXVersion");
     ComponentRegistry::Register<QXAutoDestroy>("QXAutoDestroy");
+    ComponentRegistry::Register<QXExplosionAnimator>("QXExplosionAnimator");
     ComponentRegistry::Register<QXFpsChecker>("QXFpsChecker");
     ComponentRegistry::Register<QXUIAnimationAutoHide>("QXUIAnimationAutoHide");
     ComponentRegistry::Register<QXUIAnimationEvent>("QXUIAnimationEvent");
