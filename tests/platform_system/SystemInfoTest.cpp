@@ -204,6 +204,8 @@ TEST(SystemInfoTest, EmptyTelephoneRegionIsNeverGdpr) {
 TEST(SystemInfoTest, DeviceFactsForReportsAreNeverEmpty) {
     EXPECT_EQ(QXSystemInfo::GetInstallerName(), "unknown");
     EXPECT_FALSE(QXSystemInfo::GetDeviceModel().empty());
+    EXPECT_FALSE(QXSystemInfo::GetOperatingSystem().empty());
+    EXPECT_FALSE(QXSystemInfo::GetProcessorType().empty());
     EXPECT_FALSE(QXSystemInfo::GetApplicationVersion().empty());
     EXPECT_FALSE(QXSystemInfo::GetInstallModeName().empty());
     EXPECT_GT(QXSystemInfo::GetSystemMemorySize(), 0);
