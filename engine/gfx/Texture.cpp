@@ -77,6 +77,17 @@ bool Texture::Update(SDL_Surface* surface) {
     return true;
 }
 
+std::vector<uint8_t> Texture::ReadPixels() const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4);
+    if (pixels.empty()) {
+        return pixels;
+    }
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 void Texture::SetWrap(TextureWrap wrap) {
     const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, m_Id);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -26,6 +27,8 @@ public:
     // Replaces the contents, taking the new picture's size.
     bool Update(SDL_Surface* surface);
     void SetWrap(TextureWrap wrap);
+    // The pixels read back from the GPU: RGBA, top row first.
+    std::vector<uint8_t> ReadPixels() const;
 
     unsigned Id() const { return m_Id; }
     int Width() const { return m_Width; }

@@ -44,7 +44,7 @@
 #include "platform/gameservice/QXGameCenterLogic.h"
 #include "puzzle/random/QXRandom.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 namespace {
 
