@@ -102,6 +102,15 @@ void BM_ReportMail(benchmark::State& state) {
     if (delivered != state.iterations()) {
         state.SkipWithError("a mail was not delivered");
     }
+    // What the same frames cost without a mail, so the mail's own share shows.
+    double emptyFrames = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const auto start = Clock::now();
+        QXMailSender::Update();
+        eng::Frame::Step(1.0 / 60.0);
+        emptyFrames += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["empty_frames_us_per_mail"] = emptyFrames * 1e6 / static_cast<double>(state.iterations());
     state.counters["longest_frame_ms"] = longestFrame * 1000;
     state.counters["frames_per_mail"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     QXMailSender::Shutdown();

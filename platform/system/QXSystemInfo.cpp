@@ -182,24 +182,31 @@ std::string QXSystemInfo::GetDeviceModel() {
 }
 
 std::string QXSystemInfo::GetOperatingSystem() {
-    utsname name{};
-    std::string text = ::uname(&name) == 0 && name.sysname[0] != '\0'
-                           ? std::string(name.sysname) + ' ' + name.release
-                           : std::string("unknown");
-    if (const std::string distribution = ReadSystemValue("/etc/os-release", "PRETTY_NAME", '=');
-        !distribution.empty()) {
-        text += " (" + distribution + ')';
-    }
+    // Read once: the files are slow to read and do not change while the game runs.
+    static const std::string text = [] {
+        utsname name{};
+        std::string os = ::uname(&name) == 0 && name.sysname[0] != '\0'
+                             ? std::string(name.sysname) + ' ' + name.release
+                             : std::string("unknown");
+        if (const std::string distribution = ReadSystemValue("/etc/os-release", "PRETTY_NAME", '=');
+            !distribution.empty()) {
+            os += " (" + distribution + ')';
+        }
+        return os;
+    }();
     return text;
 }
 
 std::string QXSystemInfo::GetProcessorType() {
-    if (std::string model = ReadSystemValue("/proc/cpuinfo", "model name", ':'); !model.empty()) {
-        return model;
-    }
-    utsname name{};
-    return ::uname(&name) == 0 && name.machine[0] != '\0' ? std::string(name.machine)
-                                                          : std::string("unknown");
+    static const std::string text = [] {
+        if (std::string model = ReadSystemValue("/proc/cpuinfo", "model name", ':'); !model.empty()) {
+            return model;
+        }
+        utsname name{};
+        return ::uname(&name) == 0 && name.machine[0] != '\0' ? std::string(name.machine)
+                                                              : std::string("unknown");
+    }();
+    return text;
 }
 
 int QXSystemInfo::GetSystemMemorySize() {
