@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         }
         return 0;
     }
-    for (const std::string* value : {&settings->m_Host, &settings->m_ReportMailbox, &settings->m_PurchaseMailbox,
-                                     &settings->m_Password, &settings->m_CaFile}) {
+    for (const std::string* value :
+         {&settings->m_Host, &settings->m_ReportMailbox, &settings->m_PurchaseMailbox, &settings->m_Password,
+          &settings->m_CaFile}) {
         if (HasControl(*value)) {
             std::abort();
         }
