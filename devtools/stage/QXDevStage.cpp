@@ -30,6 +30,7 @@
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "puzzle/stage/setting/QXIngameSettingData.h"
 #include "puzzle/system/QXIngameSystem.h"
+#include "screens/popup/QXPopupManager.h"
 #include "screens/tutorial/QXTutorialSystem.h"
 #include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
@@ -175,6 +176,9 @@ bool QXDevStage::BootServices() {
     QXUIBlockCache::Initialize(root->CacheParent());
     QXUIEffectCache::Initialize(root->CacheParent());
     QXFontLoader::ApplyLanguageFont();
+    m_PopupManager = std::make_unique<QXPopupManager>();
+    m_PopupManager->Initialize();
+    m_PopupManager->SetPopupRoot(root->PopupParent());
     return true;
 }
 
@@ -305,6 +309,10 @@ void QXDevStage::Release() {
         UnregistReceiver(MessageId(QXMessagePack::MsgType::StartStageImmediate));
     }
     QXIngameLocalData::Release();
+    if (m_PopupManager) {
+        m_PopupManager->Release();
+        m_PopupManager.reset();
+    }
     if (m_LocalDB) {
         m_LocalDB->Save();
         Module::SGT<QXLocalDB>::Clear();

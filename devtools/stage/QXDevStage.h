@@ -13,13 +13,15 @@ class QXIngameSettingData;
 class QXIngameSoundSystem;
 class QXIngameSystem;
 class QXLocalDB;
+class QXPopupManager;
 class QXTutorialSystem;
 class QXUIEffectFactory;
 class QXUIIngameMain;
 
 // Plays one stage straight from the command line, for whoever works on the
 // stage's look: it sets up the app-wide services a stage needs, then loads and
-// shows the stage as the in-game scene would, without tutorial, ads or popups.
+// shows the stage as the in-game scene would, with its popups but without
+// tutorial or ads.
 // A restart or next-stage request sets the new stage up in place; leaving the
 // stage starts it again.
 class QXDevStage : public eng::Component, public QXMessageReceiver {
@@ -55,6 +57,7 @@ private:
     int m_Level = 1;
     bool m_IsReady = false;
     std::unique_ptr<QXLocalDB> m_LocalDB;
+    std::unique_ptr<QXPopupManager> m_PopupManager;
     std::shared_ptr<QXIngameSettingData> m_SettingData;
     std::unique_ptr<QXIngameSystem> m_IngameSystem;
     std::unique_ptr<QXTutorialSystem> m_TutorialSystem;

@@ -1,19 +1,17 @@
 #include "screens/popup/QXPopupUtils.h"
 
 #include "app/input/QXInputLocker.h"
+#include "app/text/QXTextFormat.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "screens/popup/QXPopupManager.h"
 #include "screens/popup/QXPopup_Common.h"
+#include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 
 #include <utility>
 
 namespace {
-
-QXPopupUtils::OpenHandler& TheOpenHandler() {
-    static QXPopupUtils::OpenHandler handler;
-    return handler;
-}
 
 std::string Text(uint32_t id) {
     return QXTextLookup::GetText(id).value_or("");
@@ -22,14 +20,43 @@ std::string Text(uint32_t id) {
 } // namespace
 
 bool QXPopupUtils::OpenPopup(std::shared_ptr<QXPopupData> request) {
-    if (!request || !TheOpenHandler()) {
-        return false;
-    }
-    return TheOpenHandler()(std::move(request));
+    QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->OpenPopup(std::move(request));
 }
 
-void QXPopupUtils::SetOpenHandler(OpenHandler open) {
-    TheOpenHandler() = std::move(open);
+bool QXPopupUtils::ClosePopup(QXPopupType type) {
+    QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->ClosePopup(type);
+}
+
+bool QXPopupUtils::RefreshPopup(QXPopupType type) {
+    QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->RefreshPopup(type);
+}
+
+bool QXPopupUtils::IsShowPopup(QXPopupType type) {
+    const QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->IsShowPopup(type);
+}
+
+int QXPopupUtils::GetOpenPopupCount() {
+    const QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr ? manager->GetOpenPopupCount() : 0;
+}
+
+bool QXPopupUtils::CloseAllPopups() {
+    QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->CloseAllPopups();
+}
+
+bool QXPopupUtils::UpdatePopupData(QXPopupType type, QXPopupData& request) {
+    QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr && manager->UpdatePopupData(type, request);
+}
+
+QXPopupObject* QXPopupUtils::FindPopup(QXPopupType type) {
+    const QXPopupManager* manager = QXPopupManager::Instance();
+    return manager != nullptr ? manager->GetPopup(type) : nullptr;
 }
 
 bool QXPopupUtils::OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
@@ -49,10 +76,43 @@ bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupDa
     return OpenPopup(std::move(request));
 }
 
-bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
+bool QXPopupUtils::OpenFixedErrorPopup(uint32_t textId, std::function<void()> onConfirm) {
     QXPopupData::FNResponse response;
     if (onConfirm) {
         response = [onConfirm = std::move(onConfirm)](QXPopupData&) { onConfirm(); };
     }
-    return OpenErrorPopup(Text(ErrorTitleTextId), Text(StageLoadErrorTextId), std::move(response));
+    return OpenErrorPopup(Text(ErrorTitleTextId), Text(textId), std::move(response));
+}
+
+bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
+    return OpenFixedErrorPopup(StageLoadErrorTextId, std::move(onConfirm));
+}
+
+bool QXPopupUtils::OpenOfflineErrorPopup(std::function<void()> onConfirm) {
+    return OpenFixedErrorPopup(OfflineTextId, std::move(onConfirm));
+}
+
+bool QXPopupUtils::OpenNotReadyErrorPopup(std::function<void()> onConfirm) {
+    return OpenFixedErrorPopup(NotReadyTextId, std::move(onConfirm));
+}
+
+void QXPopupUtils::ShowToast(std::string text, const glm::vec3& localPosition, bool replace) {
+    if (IsShowPopup(QXPopupType::CommonAutoHide)) {
+        if (!replace) {
+            return;
+        }
+        ClosePopup(QXPopupType::CommonAutoHide);
+    }
+    auto request = std::make_shared<QXPopup_CommonAutoHide::Data>(localPosition, std::move(text));
+    request->SetResponse([](QXPopupData&) {}, [](QXPopupData&) {});
+    OpenPopup(std::move(request));
+}
+
+void QXPopupUtils::ShowTimedToast(const std::string& text, const glm::vec3& localPosition) {
+    ShowToast(QXTextFormat::Format("{0}\n[{1}]{2}", QXTime::GetTodayText(), Text(AppTitleTextId), text),
+              localPosition, true);
+}
+
+void QXPopupUtils::ShowNotReadyToast() {
+    ShowToast(Text(NotReadyTextId), glm::vec3(0.0f), true);
 }

@@ -2,24 +2,38 @@
 
 #include "screens/popup/QXCommonPopupType.h"
 #include "screens/popup/QXPopupData.h"
+#include "screens/popup/QXPopupType.h"
+
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-// How every subsystem opens popups. Until a popup manager is attached nothing
-// opens and the call answers false; the request's callbacks are then never called.
+class QXPopupObject;
+
+// How every subsystem opens popups, through the app's popup manager. Without
+// one nothing opens and the calls answer false, 0 or null; the request's
+// callbacks are then never called.
 class QXPopupUtils {
 public:
-    // What the popup manager does with a request: show it, or refresh it when
-    // its popup is already shown; false when it cannot.
-    using OpenHandler = std::function<bool(std::shared_ptr<QXPopupData>)>;
-
     static constexpr uint32_t ErrorTitleTextId = 510722;
     static constexpr uint32_t StageLoadErrorTextId = 503042;
+    static constexpr uint32_t OfflineTextId = 567298;
+    static constexpr uint32_t NotReadyTextId = 502530;
+    static constexpr uint32_t AppTitleTextId = 628738;
 
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
+    // Hides without an answer.
+    static bool ClosePopup(QXPopupType type);
+    static bool RefreshPopup(QXPopupType type);
+    static bool IsShowPopup(QXPopupType type);
+    static int GetOpenPopupCount();
+    static bool CloseAllPopups();
+    static bool UpdatePopupData(QXPopupType type, QXPopupData& request);
+    // The popup of the type as the kind T; null when it is absent or of another kind.
+    template <typename T> static T* GetPopup(QXPopupType type) { return dynamic_cast<T*>(FindPopup(type)); }
 
     // Yes and confirm answer onYes; no, close and the back key answer onNo.
     static bool OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
@@ -33,7 +47,17 @@ public:
     // The stage a player asked for cannot be set up; either answer runs the
     // confirm action when one is given.
     static bool OpenStageLoadErrorPopup(std::function<void()> onConfirm);
+    static bool OpenOfflineErrorPopup(std::function<void()> onConfirm);
+    static bool OpenNotReadyErrorPopup(std::function<void()> onConfirm);
 
-    // The popup manager attaches itself here; an empty handler detaches it.
-    static void SetOpenHandler(OpenHandler open);
+    // A toast already shown stays as it is unless `replace` closes it first.
+    // Its answers do nothing.
+    static void ShowToast(std::string text, const glm::vec3& localPosition, bool replace);
+    // The text under today's date and the game's name, replacing a toast shown.
+    static void ShowTimedToast(const std::string& text, const glm::vec3& localPosition);
+    static void ShowNotReadyToast();
+
+private:
+    static QXPopupObject* FindPopup(QXPopupType type);
+    static bool OpenFixedErrorPopup(uint32_t textId, std::function<void()> onConfirm);
 };

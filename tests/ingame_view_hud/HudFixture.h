@@ -8,11 +8,12 @@
 #include "meta/user/QXAccountData.h"
 #include "meta/user/QXUserDataManager.h"
 #include "puzzle/save/QXIngameInfoData.h"
-#include "screens/popup/QXPopupUtils.h"
+#include "tests/screens_popup/RecordingPopups.h"
 #include "tests/ui_root/UIRootTest.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,10 +40,8 @@ protected:
                 return std::nullopt;
             }
         });
-        QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
-            m_Popups.push_back(std::move(request));
-            return true;
-        });
+        m_Recorder =
+            std::make_unique<RecordingPopups>(std::initializer_list<QXPopupType>{QXPopupType::Common});
         Module::SGT<QXUserDataManager>::Create()->Initialize();
         m_Hud = QXUIIngameMain::Create();
         ASSERT_NE(m_Hud, nullptr);
@@ -50,7 +49,7 @@ protected:
     void TearDown() override {
         QXUIIngameMain::FreeInstance();
         Module::SGT<QXUserDataManager>::Destroy();
-        QXPopupUtils::SetOpenHandler(nullptr);
+        m_Recorder.reset();
         QXTextLookup::SetSource(nullptr);
         UIRootTest::TearDown();
     }
@@ -77,5 +76,6 @@ protected:
 
     QXUIIngameMain* m_Hud = nullptr;
     QXIngameInfoData m_Info;
-    std::vector<std::shared_ptr<QXPopupData>> m_Popups;
+    std::vector<std::shared_ptr<QXPopupData>>& Popups() { return m_Recorder->m_Requests; }
+    std::unique_ptr<RecordingPopups> m_Recorder;
 };

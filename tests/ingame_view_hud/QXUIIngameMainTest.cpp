@@ -98,13 +98,13 @@ TEST_F(QXUIIngameMainTest, EachButtonCallsItsActionAndNoneAfterClear) {
     EXPECT_EQ(developer, 2) << "both debug buttons call the one debug action";
     EXPECT_EQ(up, 1);
     EXPECT_EQ(down, 1);
-    ASSERT_EQ(m_Popups.size(), 1u);
+    ASSERT_EQ(Popups().size(), 1u);
 
     m_Hud->Clear();
     pressAll();
-    m_Popups.front()->InvokeConfirm(); // a restart asked before the clear
+    Popups().front()->InvokeConfirm(); // a restart asked before the clear
     EXPECT_EQ(option + undo + hint + developer + up + down + restart, 7);
-    EXPECT_EQ(m_Popups.size(), 1u) << "restart opens nothing once cleared";
+    EXPECT_EQ(Popups().size(), 1u) << "restart opens nothing once cleared";
 
     bind();
     Press("Main/BottomAnim/Bottom/Buttons/MenuButtonGroup/Option");
@@ -118,8 +118,8 @@ TEST_F(QXUIIngameMainTest, RestartAsksFirstAndOnlyYesRestarts) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         Press("Main/BottomAnim/Bottom/Buttons/MenuButtonGroup/Restart");
-        ASSERT_TRUE(QXPopupData::IsType(m_Popups.back().get(), QXPopupType::Common));
-        auto& popup = static_cast<QXPopup_Common::Data&>(*m_Popups.back());
+        ASSERT_TRUE(QXPopupData::IsType(Popups().back().get(), QXPopupType::Common));
+        auto& popup = static_cast<QXPopup_Common::Data&>(*Popups().back());
         EXPECT_EQ(popup.Title, "Notice");
         EXPECT_EQ(popup.Text, "Start this stage again?");
         EXPECT_EQ(popup.ButtonGroup, QXCommonPopupType::YesNo);

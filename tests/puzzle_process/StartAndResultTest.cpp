@@ -8,12 +8,14 @@
 #include "meta/contents/records/QXContentsEventData_Res_ClearNormalStage.h"
 #include "platform/ads/QXAdsLogic.h"
 #include "puzzle/process/QXIngameProcessor_StartGame.h"
-#include "screens/popup/QXPopupUtils.h"
 #include "screens/popup/QXPopup_LevelClear.h"
 #include "screens/popup/QXPopup_NewBlockIndicator.h"
 #include "tests/puzzle_command/PresentedStageFixture.h"
+#include "tests/screens_popup/RecordingPopups.h"
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,10 +59,8 @@ public:
              {QXMessagePack::MsgType::EndIngameStage, QXMessagePack::MsgType::StartStageImmediate}) {
             m_Messages.RegistReceiver(QXMessagePack::ToId(type));
         }
-        QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
-            m_Popups.push_back(std::move(request));
-            return true;
-        });
+        m_Recorder = std::make_unique<RecordingPopups>(
+            std::initializer_list<QXPopupType>{QXPopupType::LevelClear, QXPopupType::NewBlockIndicator});
         QXAdsLogic::SetInterstitialAction([this](QXIntersAdsType type, std::function<void()> done) {
             m_Interstitials.push_back(type);
             done();
@@ -71,7 +71,7 @@ public:
     void TearDown() override {
         QXContentsEventReceiver::RemoveListener(ContentsEventType::ClearNormalStage, OnClearNormalStage);
         QXAdsLogic::SetInterstitialAction(nullptr);
-        QXPopupUtils::SetOpenHandler(nullptr);
+        m_Recorder.reset();
         Module::SGT<QXMessageDelivery>::Destroy();
         PresentedStageTest::TearDown();
     }
@@ -118,7 +118,7 @@ public:
     }
     std::vector<LevelClear*> LevelClearPopups() {
         std::vector<LevelClear*> found;
-        for (const auto& popup : m_Popups) {
+        for (const auto& popup : Popups()) {
             if (auto* clear = dynamic_cast<LevelClear*>(popup.get())) {
                 found.push_back(clear);
             }
@@ -134,7 +134,8 @@ public:
     void FlushMessages() { Module::SGT<QXMessageDelivery>::Instance()->Flush(); }
 
     MessageLog m_Messages;
-    std::vector<std::shared_ptr<QXPopupData>> m_Popups;
+    std::vector<std::shared_ptr<QXPopupData>>& Popups() { return m_Recorder->m_Requests; }
+    std::unique_ptr<RecordingPopups> m_Recorder;
     std::vector<QXIntersAdsType> m_Interstitials;
 };
 
@@ -181,7 +182,7 @@ TEST_F(StartAndResultTest, NewTileKindsAreAnnouncedOnceEachInBoardOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Popups.clear();
+        Popups().clear();
         Tile(2).m_Kind = QXBlockKindType::T_001;
         for (int id = 0; id < 3; ++id) {
             Tile(id).m_IsNew = false;
@@ -192,11 +193,11 @@ TEST_F(StartAndResultTest, NewTileKindsAreAnnouncedOnceEachInBoardOrder) {
         StartToIdle();
 
         if (c.announced.empty()) {
-            EXPECT_TRUE(m_Popups.empty());
+            EXPECT_TRUE(Popups().empty());
             continue;
         }
-        ASSERT_EQ(m_Popups.size(), 1u);
-        auto* indicator = dynamic_cast<QXPopup_NewBlockIndicator::Data*>(m_Popups[0].get());
+        ASSERT_EQ(Popups().size(), 1u);
+        auto* indicator = dynamic_cast<QXPopup_NewBlockIndicator::Data*>(Popups()[0].get());
         ASSERT_NE(indicator, nullptr);
         ASSERT_EQ(indicator->m_BlockExtInfoList.size(), c.announced.size());
         for (std::size_t i = 0; i < c.announced.size(); ++i) {
@@ -336,7 +337,7 @@ TEST_F(StartAndResultTest, ThePopupsAnswerLeadsOnByStageKind) {
         SetStage(c.type, c.level);
         m_Render.Reset();
         BuildProcess();
-        m_Popups.clear();
+        Popups().clear();
         m_Interstitials.clear();
         m_Messages.m_Log.clear();
         m_Process->ChangeProcessor(Type::ResultGame, nullptr);

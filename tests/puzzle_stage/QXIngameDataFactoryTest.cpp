@@ -10,7 +10,7 @@
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
-#include "screens/popup/QXPopupUtils.h"
+#include "tests/screens_popup/RecordingPopups.h"
 #include "tests/support/TempDataDir.h"
 
 #include <memory>
@@ -148,11 +148,8 @@ TEST_F(IngameDataFactoryTest, StageRecordFillsTheMapInfoInBoardOrder) {
 }
 
 TEST_F(IngameDataFactoryTest, EachFieldTypeLooksInItsOwnList) {
-    std::vector<QXPopupType> popups;
-    QXPopupUtils::SetOpenHandler([&](std::shared_ptr<QXPopupData> request) {
-        popups.push_back(request->PopupType);
-        return true;
-    });
+    RecordingPopups recorder({QXPopupType::Error});
+    std::vector<std::shared_ptr<QXPopupData>>& popups = recorder.m_Requests;
     struct Case {
         QXFieldType type;
         int level;
@@ -169,7 +166,8 @@ TEST_F(IngameDataFactoryTest, EachFieldTypeLooksInItsOwnList) {
         const auto setting = QXIngameDataFactory::CreateSettingData(c.type, c.level);
         if (c.fieldUID == 0) {
             EXPECT_EQ(setting, nullptr);
-            EXPECT_EQ(popups, std::vector<QXPopupType>{QXPopupType::Error}) << "the player is told why";
+            ASSERT_EQ(popups.size(), 1u);
+            EXPECT_EQ(popups[0]->PopupType, QXPopupType::Error) << "the player is told why";
             continue;
         }
         ASSERT_NE(setting, nullptr);
@@ -177,7 +175,6 @@ TEST_F(IngameDataFactoryTest, EachFieldTypeLooksInItsOwnList) {
         EXPECT_TRUE(popups.empty());
     }
     EXPECT_EQ(QXIngameDataFactory::CreateSettingData(nullptr), nullptr);
-    QXPopupUtils::SetOpenHandler(nullptr);
 }
 
 TEST_F(IngameDataFactoryTest, MissingStageOrLayerKeepsTheDefaultMapInfo) {

@@ -7,7 +7,9 @@
 #include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_Error.h"
 #include "tests/app_support/AppTest.h"
+#include "tests/screens_popup/RecordingPopups.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,15 +17,13 @@
 
 namespace {
 
-// A popup manager that keeps every request it is asked to show.
+// A popup manager whose popups keep every request they are asked to show.
 class PopupUtilsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
-            m_Requests.push_back(std::move(request));
-            return true;
-        });
+        m_Recorder = std::make_unique<RecordingPopups>(
+            std::initializer_list<QXPopupType>{QXPopupType::Common, QXPopupType::Error});
         QXTextLookup::SetSource([](uint32_t id) -> std::optional<std::string> {
             if (id == QXPopupUtils::ErrorTitleTextId) {
                 return "Notice";
@@ -36,19 +36,20 @@ protected:
     }
     void TearDown() override {
         QXTextLookup::SetSource(nullptr);
-        QXPopupUtils::SetOpenHandler(nullptr);
+        m_Recorder.reset();
         Module::SGT<QXInputLocker>::Clear();
         QXTime::SetTimeScale(1.0f);
         AppTest::TearDown();
     }
 
     QXPopup_Error::Data& LastError() {
-        EXPECT_FALSE(m_Requests.empty());
-        EXPECT_TRUE(QXPopupData::IsType(m_Requests.back().get(), QXPopupType::Error));
-        return static_cast<QXPopup_Error::Data&>(*m_Requests.back());
+        EXPECT_FALSE(Requests().empty());
+        EXPECT_TRUE(QXPopupData::IsType(Requests().back().get(), QXPopupType::Error));
+        return static_cast<QXPopup_Error::Data&>(*Requests().back());
     }
+    std::vector<std::shared_ptr<QXPopupData>>& Requests() { return m_Recorder->m_Requests; }
 
-    std::vector<std::shared_ptr<QXPopupData>> m_Requests;
+    std::unique_ptr<RecordingPopups> m_Recorder;
 };
 
 TEST_F(PopupUtilsTest, AnErrorCanAlwaysBeReadAndAnswered) {
@@ -95,8 +96,8 @@ TEST_F(PopupUtilsTest, ACommonPopupCarriesItsTextsAndButtonsAndAnswersYesOrNo) {
         ASSERT_TRUE(QXPopupUtils::OpenCommonPopup(
             "Notice", "Start again?", QXCommonPopupType::YesNo, [&](QXPopupData&) { ++yeses; },
             [&](QXPopupData&) { ++noes; }, true));
-        ASSERT_TRUE(QXPopupData::IsType(m_Requests.back().get(), QXPopupType::Common));
-        auto& common = static_cast<QXPopup_Common::Data&>(*m_Requests.back());
+        ASSERT_TRUE(QXPopupData::IsType(Requests().back().get(), QXPopupType::Common));
+        auto& common = static_cast<QXPopup_Common::Data&>(*Requests().back());
         EXPECT_EQ(common.Title, "Notice");
         EXPECT_EQ(common.Text, "Start again?");
         EXPECT_EQ(common.ButtonGroup, QXCommonPopupType::YesNo);
@@ -108,7 +109,7 @@ TEST_F(PopupUtilsTest, ACommonPopupCarriesItsTextsAndButtonsAndAnswersYesOrNo) {
 }
 
 TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
-    QXPopupUtils::SetOpenHandler(nullptr);
+    m_Recorder.reset();
     bool answered = false;
     EXPECT_FALSE(QXPopupUtils::OpenStageLoadErrorPopup([&] { answered = true; }));
     EXPECT_FALSE(QXPopupUtils::OpenCommonPopup(
