@@ -3,6 +3,7 @@
 #include "app/input/QXInputLocker.h"
 #include "app/resources/QXResourceCacheInitializer.h"
 #include "app/sound/QXSoundManager.h"
+#include "app/sound/QXUISound.h"
 #include "app/sound/player/QXAudioPlayer.h"
 #include "app/sound/player/QXSoundBGMPlayer.h"
 #include "app/sound/player/QXSoundEffectPlayer.h"
@@ -47,6 +48,7 @@
 #include "puzzle/sound/QXIngameSoundSystem.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
+#include "screens/popup/QXPopupEvHandler.h"
 #include "tagdata/game/QXVersion.h"
 #include "toolkit/core/ToolkitComponents.h"
 #include "ui/helpers/QXAutoDestroy.h"
@@ -103,6 +105,7 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXInputLocker>("QXInputLocker");
     ComponentRegistry::Register<QXResourceCacheInitializer>("QXResourceCacheInitializer");
     ComponentRegistry::Register<QXSoundManager>("QXSoundManager");
+    ComponentRegistry::Register<QXUISound>("QXUISound");
     ComponentRegistry::Register<QXAudioPlayer>("QXAudioPlayer");
     ComponentRegistry::Register<QXSoundBGMPlayer>("QXSoundBGMPlayer");
     ComponentRegistry::Register<QXSoundEffectPlayer>("QXSoundEffectPlayer");
@@ -147,6 +150,7 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");
     ComponentRegistry::Register<QXBlockPropertyData>("QXBlockPropertyData");
     ComponentRegistry::Register<QXSkillPropertyData>("QXSkillPropertyData");
+    ComponentRegistry::Register<QXPopupEvHandler>("QXPopupEvHandler");
     ComponentRegistry::Register<QXVersion>("QXVersion");
     ComponentRegistry::Register<QXAutoDestroy>("QXAutoDestroy");
     ComponentRegistry::Register<QXExplosionAnimator>("QXExplosionAnimator");
