@@ -174,7 +174,7 @@ bool QXPopupObject::OnEscape() {
 }
 
 bool QXPopupObject::IsAnimationIdle() const {
-    if (m_Animator && m_Animator->CurrentState(0).normalizedTime < 1.0f) {
+    if (m_Animator && m_Animator->HasController() && m_Animator->CurrentState(0).normalizedTime < 1.0f) {
         return false;
     }
     return !IsPlaying();

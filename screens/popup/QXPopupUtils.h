@@ -23,6 +23,9 @@ public:
     static constexpr uint32_t OfflineTextId = 567298;
     static constexpr uint32_t NotReadyTextId = 502530;
     static constexpr uint32_t AppTitleTextId = 628738;
+    static constexpr uint32_t ExitAppTextId = 518914;
+    // Follows an acceptance: the terms, or push messages switched on.
+    static constexpr uint32_t ConsentRecordedTextId = 635906;
 
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
     // Hides without an answer.

@@ -61,6 +61,186 @@ inline constexpr CodeText kCodeTexts[] = {
     {539906,
      {"레벨", "Level", "レベル", "关卡", "關卡", "Level", "Livello", "Nivel", "Niveau", "Level", "Nível",
       "Màn", "Seviye", "ด่าน", "Уровень", "लेवल", "Level"}},
+    // The popups' buttons.
+    {793858,
+     {"확인", "OK", "OK", "确定", "確定", "OK", "OK", "Aceptar", "OK", "OK", "OK", "OK", "Tamam", "ตกลง",
+      "ОК", "ठीक है", "OK"}},
+    {794114,
+     {"예", "Yes", "はい", "是", "是", "Ja", "Sì", "Sí", "Oui", "Ya", "Sim", "Có", "Evet", "ใช่", "Да", "हाँ",
+      "Oo"}},
+    {794370,
+     {"아니요", "No", "いいえ", "否", "否", "Nein", "No", "No", "Non", "Tidak", "Não", "Không", "Hayır", "ไม่",
+      "Нет", "नहीं", "Hindi"}},
+    {794626,
+     {"닫기", "Close", "閉じる", "关闭", "關閉", "Schließen", "Chiudi", "Cerrar", "Fermer", "Tutup", "Fechar",
+      "Đóng", "Kapat", "ปิด", "Закрыть", "बंद करें", "Isara"}},
+    // The rating request.
+    {794882,
+     {"Vorlamere 평가하기", "Rate Vorlamere", "Vorlamereを評価", "为 Vorlamere 评分", "為 Vorlamere 評分",
+      "Vorlamere bewerten", "Valuta Vorlamere", "Valora Vorlamere", "Noter Vorlamere", "Nilai Vorlamere",
+      "Avalie Vorlamere", "Đánh giá Vorlamere", "Vorlamere'ı puanla", "ให้คะแนน Vorlamere",
+      "Оцените Vorlamere", "Vorlamere को रेट करें", "I-rate ang Vorlamere"}},
+    {795138,
+     {"게임이 마음에 드시나요? 스토어에 평가를 남겨 주시면 큰 힘이 됩니다. 잠깐이면 충분해요.",
+      "Do you enjoy the game? A rating in the store helps us a lot and takes only a moment.",
+      "ゲームは楽しんでいただけていますか？ストアで評価していただけると大きな励みになります。すぐに終わります"
+      "。",
+      "喜欢这款游戏吗？在商店里给个评分对我们帮助很大，只需片刻。",
+      "喜歡這款遊戲嗎？在商店裡給個評分對我們幫助很大，只需片刻。",
+      "Gefällt dir das Spiel? Eine Bewertung im Store hilft uns sehr und dauert nur einen Moment.",
+      "Ti piace il gioco? Una valutazione nello store ci aiuta molto e richiede solo un attimo.",
+      "¿Te gusta el juego? Una valoración en la tienda nos ayuda mucho y solo lleva un momento.",
+      "Le jeu vous plaît ? Une note dans la boutique nous aide beaucoup et ne prend qu'un instant.",
+      "Suka dengan gimnya? Penilaian di toko sangat membantu kami dan hanya butuh sebentar.",
+      "Está gostando do jogo? Uma avaliação na loja nos ajuda muito e leva só um instante.",
+      "Bạn có thích trò chơi không? Một đánh giá trên cửa hàng giúp chúng tôi rất nhiều và chỉ mất một lát.",
+      "Oyunu beğendin mi? Mağazada bir puan bize çok yardımcı olur ve yalnızca bir dakika sürer.",
+      "ชอบเกมนี้ไหม? การให้คะแนนในร้านค้าช่วยเราได้มาก และใช้เวลาเพียงครู่เดียว",
+      "Вам нравится игра? Оценка в магазине нам очень поможет и займёт всего минуту.",
+      "क्या आपको गेम पसंद आ रहा है? स्टोर में रेटिंग देने से हमें बहुत मदद मिलती है और इसमें बस एक पल लगता है।",
+      "Nagugustuhan mo ba ang laro? Malaking tulong sa amin ang rating sa store, at sandali lang ito."}},
+    {795394,
+     {"지금 평가하기", "Rate now", "今すぐ評価", "立即评分", "立即評分", "Jetzt bewerten", "Valuta ora",
+      "Valorar ahora", "Noter maintenant", "Nilai sekarang", "Avaliar agora", "Đánh giá ngay", "Şimdi puanla",
+      "ให้คะแนนเลย", "Оценить", "अभी रेट करें", "I-rate ngayon"}},
+    {795650,
+     {"나중에", "Later", "あとで", "稍后", "稍後", "Später", "Più tardi", "Más tarde", "Plus tard", "Nanti",
+      "Mais tarde", "Để sau", "Sonra", "ไว้ทีหลัง", "Позже", "बाद में", "Mamaya"}},
+    {795906,
+     {"괜찮아요", "No, thanks", "結構です", "不用了，谢谢", "不用了，謝謝", "Nein, danke", "No, grazie",
+      "No, gracias", "Non merci", "Tidak, terima kasih", "Não, obrigado", "Không, cảm ơn",
+      "Hayır, teşekkürler", "ไม่ล่ะ ขอบคุณ", "Нет, спасибо", "नहीं, धन्यवाद", "Hindi, salamat"}},
+    // The consent question: what the game keeps, and where.
+    {796162,
+     {"개인정보 보호", "Your privacy", "プライバシー", "隐私", "隱私", "Datenschutz", "Privacy", "Privacidad",
+      "Confidentialité", "Privasi", "Privacidade", "Quyền riêng tư", "Gizlilik", "ความเป็นส่วนตัว",
+      "Конфиденциальность", "गोपनीयता", "Privacy"}},
+    {796418,
+     {"Vorlamere는 진행 상황과 설정을 이 기기의 데이터 폴더에만 저장합니다. 서버, 광고 네트워크, 실제 결제를 "
+      "사용하지 않습니다. 문제 신고는 메일 설정이 되어 있을 때만 메일로 기기 밖으로 전송됩니다. "
+      "동의하시겠습니까?",
+      "Vorlamere keeps your progress and settings only in its data folder on this device. It uses no server, "
+      "no ad network and no real payments. A problem report leaves the device only by mail, and only once "
+      "mail settings are set up. Do you agree?",
+      "Vorlamereは進行状況と設定をこの端末のデータフォルダにのみ保存します。サーバー、広告ネットワーク、実際"
+      "の支払いは使用しません。不具合の報告は、メール設定がある場合にのみメールで端末の外に送られます。同意し"
+      "ますか？",
+      "Vorlamere "
+      "只把你的进度和设置保存在本设备的数据文件夹中。不使用服务器、广告网络或真实付款。问题报告只有在设置了邮"
+      "件后才会通过邮件发出设备。你同意吗？",
+      "Vorlamere "
+      "只把你的進度和設定儲存在本裝置的資料夾中。不使用伺服器、廣告網路或真實付款。問題回報只有在設定了郵件後"
+      "才會透過郵件送出裝置。你同意嗎？",
+      "Vorlamere speichert deinen Fortschritt und deine Einstellungen nur im Datenordner dieses Geräts. Es "
+      "nutzt keinen Server, kein Werbenetzwerk und keine echten Zahlungen. Ein Fehlerbericht verlässt das "
+      "Gerät nur per E-Mail und nur, wenn E-Mail-Einstellungen eingerichtet sind. Stimmst du zu?",
+      "Vorlamere salva progressi e impostazioni solo nella cartella dati di questo dispositivo. Non usa "
+      "server, reti pubblicitarie né pagamenti reali. Una segnalazione di problemi lascia il dispositivo "
+      "solo via e-mail, e solo se le impostazioni e-mail sono configurate. Accetti?",
+      "Vorlamere guarda tu progreso y tus ajustes solo en su carpeta de datos de este dispositivo. No usa "
+      "servidores, redes publicitarias ni pagos reales. Un informe de problemas sale del dispositivo solo "
+      "por correo, y solo si el correo está configurado. ¿Aceptas?",
+      "Vorlamere conserve votre progression et vos réglages uniquement dans son dossier de données sur cet "
+      "appareil. Il n'utilise ni serveur, ni régie publicitaire, ni paiement réel. Un signalement de "
+      "problème ne quitte l'appareil que par e-mail, et seulement si la messagerie est configurée. "
+      "Acceptez-vous ?",
+      "Vorlamere menyimpan progres dan pengaturan Anda hanya di folder datanya di perangkat ini. Tidak ada "
+      "server, jaringan iklan, atau pembayaran sungguhan. Laporan masalah hanya keluar dari perangkat lewat "
+      "email, dan hanya jika pengaturan email sudah diatur. Apakah Anda setuju?",
+      "Vorlamere guarda seu progresso e suas configurações apenas na pasta de dados deste aparelho. Não usa "
+      "servidor, rede de anúncios nem pagamentos reais. Um relatório de problema só sai do aparelho por "
+      "e-mail, e apenas se o e-mail estiver configurado. Você concorda?",
+      "Vorlamere chỉ lưu tiến trình và cài đặt của bạn trong thư mục dữ liệu trên thiết bị này. Trò chơi "
+      "không dùng máy chủ, mạng quảng cáo hay thanh toán thật. Báo cáo sự cố chỉ rời thiết bị qua thư, và "
+      "chỉ khi đã thiết lập thư. Bạn có đồng ý không?",
+      "Vorlamere ilerlemeni ve ayarlarını yalnızca bu cihazdaki veri klasöründe tutar. Sunucu, reklam ağı ya "
+      "da gerçek ödeme kullanmaz. Bir sorun bildirimi cihazdan yalnızca e-postayla ve yalnızca e-posta "
+      "ayarları yapıldıysa çıkar. Kabul ediyor musun?",
+      "Vorlamere เก็บความคืบหน้าและการตั้งค่าของคุณไว้ในโฟลเดอร์ข้อมูลบนอุปกรณ์นี้เท่านั้น ไม่ใช้เซิร์ฟเวอร์ เครือข่ายโฆษณา "
+      "หรือการชำระเงินจริง รายงานปัญหาจะออกจากอุปกรณ์ทางอีเมลเท่านั้น และเฉพาะเมื่อตั้งค่าอีเมลไว้แล้ว คุณยอมรับหรือไม่?",
+      "Vorlamere хранит ваш прогресс и настройки только в папке данных на этом устройстве. Игра не "
+      "использует сервер, рекламную сеть и настоящие платежи. Отчёт о проблеме покидает устройство только по "
+      "почте и только если почта настроена. Вы согласны?",
+      "Vorlamere आपकी प्रगति और सेटिंग्स केवल इस डिवाइस के डेटा फ़ोल्डर में रखता है। यह कोई सर्वर, विज्ञापन नेटवर्क या असली "
+      "भुगतान इस्तेमाल नहीं करता। समस्या की रिपोर्ट केवल ईमेल से और केवल तभी डिवाइस से बाहर जाती है जब ईमेल सेटिंग्स की गई "
+      "हों। क्या आप सहमत हैं?",
+      "Sa data folder lang ng device na ito itinatago ng Vorlamere ang iyong progreso at mga setting. Walang "
+      "server, ad network, o totoong bayad. Lumalabas lang sa device ang ulat ng problema sa pamamagitan ng "
+      "mail, at kapag naka-set up lang ang mail settings. Sumasang-ayon ka ba?"}},
+    {796674,
+     {"자세히 보기", "Learn more", "詳しく見る", "了解更多", "了解更多", "Mehr erfahren", "Scopri di più",
+      "Más información", "En savoir plus", "Pelajari lebih lanjut", "Saiba mais", "Tìm hiểu thêm",
+      "Daha fazla bilgi", "ดูเพิ่มเติม", "Подробнее", "और जानें", "Alamin pa"}},
+    {796930,
+     {"동의", "Agree", "同意する", "同意", "同意", "Zustimmen", "Accetto", "Acepto", "J'accepte", "Setuju",
+      "Concordo", "Đồng ý", "Kabul et", "ยอมรับ", "Согласен", "सहमत हूँ", "Sang-ayon"}},
+    {797186,
+     {"동의 안 함", "Disagree", "同意しない", "不同意", "不同意", "Ablehnen", "Non accetto", "No acepto",
+      "Je refuse", "Tidak setuju", "Não concordo", "Không đồng ý", "Kabul etme", "ไม่ยอมรับ", "Не согласен",
+      "असहमत", "Hindi sang-ayon"}},
+    {797442,
+     {"동의를 철회하시겠습니까? 게임이 종료됩니다.", "Withdraw your consent? The game will close.",
+      "同意を取り消しますか？ゲームは終了します。", "要撤回同意吗？游戏将会关闭。",
+      "要撤回同意嗎？遊戲將會關閉。", "Zustimmung widerrufen? Das Spiel wird beendet.",
+      "Revocare il consenso? Il gioco verrà chiuso.", "¿Retirar tu consentimiento? El juego se cerrará.",
+      "Retirer votre consentement ? Le jeu va se fermer.", "Tarik persetujuan Anda? Gim akan ditutup.",
+      "Retirar seu consentimento? O jogo será fechado.", "Rút lại sự đồng ý? Trò chơi sẽ đóng.",
+      "Onayını geri çekmek istiyor musun? Oyun kapanacak.", "ถอนความยินยอมหรือไม่? เกมจะปิดลง",
+      "Отозвать согласие? Игра закроется.", "क्या आप अपनी सहमति वापस लेना चाहते हैं? गेम बंद हो जाएगा।",
+      "Bawiin ang iyong pagsang-ayon? Magsasara ang laro."}},
+    // The terms popup.
+    {797698,
+     {"약관 동의", "Terms and consent", "規約への同意", "条款与同意", "條款與同意",
+      "Bedingungen und Einwilligung", "Termini e consenso", "Términos y consentimiento",
+      "Conditions et consentement", "Ketentuan dan persetujuan", "Termos e consentimento",
+      "Điều khoản và đồng ý", "Koşullar ve onay", "ข้อกำหนดและความยินยอม", "Условия и согласие", "शर्तें और सहमति",
+      "Mga tuntunin at pagsang-ayon"}},
+    {797954,
+     {"서비스 이용약관", "Terms of Service", "利用規約", "服务条款", "服務條款", "Nutzungsbedingungen",
+      "Termini di servizio", "Términos del servicio", "Conditions d'utilisation", "Ketentuan Layanan",
+      "Termos de Serviço", "Điều khoản dịch vụ", "Hizmet Koşulları", "ข้อกำหนดการใช้บริการ",
+      "Условия использования", "सेवा की शर्तें", "Mga Tuntunin ng Serbisyo"}},
+    {798210,
+     {"개인정보 수집 및 이용", "Collection of personal information", "個人情報の収集と利用",
+      "个人信息的收集与使用", "個人資料的蒐集與使用", "Erhebung personenbezogener Daten",
+      "Raccolta di dati personali", "Recopilación de datos personales", "Collecte de données personnelles",
+      "Pengumpulan informasi pribadi", "Coleta de informações pessoais", "Thu thập thông tin cá nhân",
+      "Kişisel bilgilerin toplanması", "การเก็บรวบรวมข้อมูลส่วนบุคคล", "Сбор личных данных",
+      "व्यक्तिगत जानकारी का संग्रह", "Pangongolekta ng personal na impormasyon"}},
+    {798466,
+     {"서비스 이용약관에 동의합니다.", "I agree to the Terms of Service.", "利用規約に同意します。",
+      "我同意服务条款。", "我同意服務條款。", "Ich stimme den Nutzungsbedingungen zu.",
+      "Accetto i Termini di servizio.", "Acepto los Términos del servicio.",
+      "J'accepte les Conditions d'utilisation.", "Saya menyetujui Ketentuan Layanan.",
+      "Concordo com os Termos de Serviço.", "Tôi đồng ý với Điều khoản dịch vụ.",
+      "Hizmet Koşullarını kabul ediyorum.", "ฉันยอมรับข้อกำหนดการใช้บริการ", "Я принимаю условия использования.",
+      "मैं सेवा की शर्तों से सहमत हूँ।", "Sumasang-ayon ako sa Mga Tuntunin ng Serbisyo."}},
+    {798722,
+     {"개인정보 수집 및 이용에 동의합니다.", "I agree to the collection of personal information.",
+      "個人情報の収集と利用に同意します。", "我同意个人信息的收集与使用。", "我同意個人資料的蒐集與使用。",
+      "Ich stimme der Erhebung personenbezogener Daten zu.", "Acconsento alla raccolta di dati personali.",
+      "Acepto la recopilación de datos personales.", "J'accepte la collecte de données personnelles.",
+      "Saya menyetujui pengumpulan informasi pribadi.", "Concordo com a coleta de informações pessoais.",
+      "Tôi đồng ý với việc thu thập thông tin cá nhân.", "Kişisel bilgilerin toplanmasını kabul ediyorum.",
+      "ฉันยอมรับการเก็บรวบรวมข้อมูลส่วนบุคคล", "Я согласен на сбор личных данных.",
+      "मैं व्यक्तिगत जानकारी के संग्रह से सहमत हूँ।",
+      "Sumasang-ayon ako sa pangongolekta ng personal na impormasyon."}},
+    // The question before the game quits.
+    {QXPopupUtils::ExitAppTextId,
+     {"게임을 종료하시겠습니까?", "Do you want to quit the game?", "ゲームを終了しますか？", "要退出游戏吗？",
+      "要退出遊戲嗎？", "Möchtest du das Spiel beenden?", "Vuoi uscire dal gioco?",
+      "¿Quieres salir del juego?", "Voulez-vous quitter le jeu ?", "Ingin keluar dari gim?",
+      "Deseja sair do jogo?", "Bạn có muốn thoát trò chơi không?", "Oyundan çıkmak istiyor musun?",
+      "ต้องการออกจากเกมหรือไม่?", "Выйти из игры?", "क्या आप गेम से बाहर निकलना चाहते हैं?",
+      "Gusto mo bang umalis sa laro?"}},
+    // The dated note after the terms are accepted or push messages are switched on.
+    {QXPopupUtils::ConsentRecordedTextId,
+     {"동의 처리되었습니다.", "Your consent has been recorded.", "同意を受け付けました。", "已记录你的同意。",
+      "已記錄你的同意。", "Deine Zustimmung wurde gespeichert.", "Il tuo consenso è stato registrato.",
+      "Se ha registrado tu consentimiento.", "Votre consentement a été enregistré.",
+      "Persetujuan Anda telah dicatat.", "Seu consentimento foi registrado.",
+      "Đã ghi nhận sự đồng ý của bạn.", "Onayın kaydedildi.", "บันทึกความยินยอมของคุณแล้ว",
+      "Ваше согласие сохранено.", "आपकी सहमति दर्ज कर ली गई है।", "Naitala na ang iyong pagsang-ayon."}},
 };
 
 } // namespace stagegen
