@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/templates/Fields.h"
+#include "ingame_view/block/QXUIAttach.h"
 #include "ingame_view/block/warning/QXUIWidgetDepthController.h"
 
 void QXUIBlockObject::Describe(eng::Fields& fields) {
@@ -18,9 +19,7 @@ void QXUIBlockObject::SetActive(bool active) {
 }
 
 void QXUIBlockObject::SetParent(eng::Object* parent) {
-    if (parent != nullptr) {
-        Module::Utils::QXTransform::AttachChild(&parent->GetTransform(), &GetTransform());
-    }
+    QXUIAttach(parent, GetObject());
 }
 
 bool QXUIBlockObject::Initialzie() {
