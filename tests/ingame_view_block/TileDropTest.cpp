@@ -121,8 +121,9 @@ TEST_F(TileDrops, OnlyTheCellUnderTheCarriedTileTakesTheDragColour) {
     MoveTo((start.x + over.x) / 2.0f, (start.y + over.y) / 2.0f);
     MoveTo(over.x, over.y);
     ASSERT_EQ(m_BoardColors.m_Colored.size(), 1u);
-    EXPECT_EQ(m_BoardColors.m_Colored.begin()->first, std::make_pair(2, 1));
-    EXPECT_EQ(m_BoardColors.m_Colored.begin()->second, m_Properties->m_IngameCellDragColor);
+    EXPECT_EQ(m_BoardColors.m_Colored[0].m_X, 2);
+    EXPECT_EQ(m_BoardColors.m_Colored[0].m_Y, 1);
+    EXPECT_EQ(m_BoardColors.m_Colored[0].m_Color, m_Properties->m_IngameCellDragColor);
 
     const glm::vec2 off = SpaceCell(10, 70);
     MoveTo(off.x, off.y);
@@ -178,6 +179,35 @@ TEST_F(TileDrops, ATapTurnsTheTileWithItsSound) {
     EXPECT_EQ(m_Controller.m_Rotations, std::vector<int>{0});
     EXPECT_EQ(m_Sounds->m_Played, std::vector<QXIngameSoundType>{QXIngameSoundType::Block_Rotate});
     EXPECT_TRUE(m_Controller.m_Swipes.empty());
+}
+
+} // namespace
+
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+TEST_F(TileDrops, AFrameOfACarriedTileAllocatesNothingOnceWarm) {
+    const glm::vec2 start = m_OnBoard->GetLocalPosition();
+    Press(start.x, start.y);
+    glm::vec2 at = start;
+    float step = 7.0f;
+    auto move = [&] {
+        at.x += step;
+        if (at.x > 300.0f || at.x < -300.0f) {
+            step = -step;
+        }
+        MoveTo(at.x, at.y - 40.0f);
+    };
+    for (int i = 0; i < 120; ++i) {
+        move();
+    }
+    const AllocationCounter allocations;
+    for (int i = 0; i < 120; ++i) {
+        move();
+    }
+    EXPECT_EQ(allocations.Count(), 0u) << "over the board and the scatter area and back";
+    Release(at.x, at.y - 40.0f);
 }
 
 } // namespace

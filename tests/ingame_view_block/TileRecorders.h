@@ -8,8 +8,6 @@
 
 #include <glm/glm.hpp>
 
-#include <map>
-#include <utility>
 #include <vector>
 
 // What a tile view sends to the puzzle engine and its neighbours, kept for tests.
@@ -54,13 +52,23 @@ protected:
     void PushBackUnused(std::unique_ptr<QXIngameRenderProcessorData>) override {}
 };
 
-// The cells coloured now, as the board would show them.
+struct ColoredCell {
+    int m_X = 0;
+    int m_Y = 0;
+    glm::vec4 m_Color{1.0f};
+};
+
+// The cells coloured now, as the board would show them; a cell coloured twice counts once.
 class RecordingBoardColors : public QXUIBoardInterface {
 public:
+    RecordingBoardColors() { m_Colored.reserve(16); }
     void SetDefaultCellColorAll() override { m_Colored.clear(); }
-    void SetCellColor(int x, int y, const glm::vec4& color) override { m_Colored[{x, y}] = color; }
+    void SetCellColor(int x, int y, const glm::vec4& color) override {
+        std::erase_if(m_Colored, [&](const ColoredCell& c) { return c.m_X == x && c.m_Y == y; });
+        m_Colored.push_back({x, y, color});
+    }
 
-    std::map<std::pair<int, int>, glm::vec4> m_Colored;
+    std::vector<ColoredCell> m_Colored;
 };
 
 class TestLocker : public IBlockInputLocker {
