@@ -288,8 +288,6 @@ void QXUIBlock::SetParent(eng::Transform* parent) {
     m_Parent = parent;
     if (eng::Object* own = GetViewObject()) {
         own->GetTransform().SetParent(parent, true);
-        // A widget keeps the panel it first found; under another panel it must look again.
-        tk::Widget::RefreshPanels(*own);
     }
 }
 

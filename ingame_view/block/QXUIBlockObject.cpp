@@ -4,7 +4,6 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/templates/Fields.h"
-#include "ingame_view/block/QXUIAttach.h"
 #include "ingame_view/block/warning/QXUIWidgetDepthController.h"
 
 void QXUIBlockObject::Describe(eng::Fields& fields) {
@@ -19,7 +18,9 @@ void QXUIBlockObject::SetActive(bool active) {
 }
 
 void QXUIBlockObject::SetParent(eng::Object* parent) {
-    QXUIAttach(parent, GetObject());
+    if (parent != nullptr) {
+        Module::Utils::QXTransform::AttachChild(&parent->GetTransform(), &GetTransform());
+    }
 }
 
 bool QXUIBlockObject::Initialzie() {

@@ -11,15 +11,12 @@ float QXUIRotateTween::CurrentAngle(const tk::TweenRotation& tween) {
 }
 
 bool QXUIRotateTween::Play(tk::TweenRotation& tween, float duration, float angle) {
-    const float current = CurrentAngle(tween);
-    if (current == angle) {
+    if (CurrentAngle(tween) == angle) {
         return false;
     }
-    // The tweener blends the angles as numbers; starting from the current angle
-    // moved by whole turns to within half a turn of the target makes the blend
-    // the short way, so a quarter turn stays a quarter turn.
-    const float from = angle + std::remainder(current - angle, 360.0f);
-    tween.m_From = {0.0f, 0.0f, from};
+    // The templates set the tweener to quarter turns, so that a picture read
+    // back at 270 and sent to 0 turns one quarter and a tilt of -3 turns back +3.
+    tween.m_From = tween.Value();
     tween.m_To = {0.0f, 0.0f, angle};
     tween.SetDuration(duration);
     QXUITweenRestart(tween);

@@ -5,7 +5,7 @@ class TweenRotation;
 }
 
 // The turns of tile pictures and tile views: a rotation tweener from where its
-// object stands to a z angle, by the short way.
+// object stands to a z angle.
 class QXUIRotateTween {
 public:
     // The z angle the tweener's object shows, read in [0, 360): a negative

@@ -6,6 +6,7 @@
 #include "toolkit/core/UICamera.h"
 #include "toolkit/core/Widget.h"
 #include "toolkit/input/EventSystem.h"
+#include "toolkit/render/RendererDepth.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/tween/TweenColor.h"
 #include "toolkit/tween/TweenRotation.h"
@@ -19,6 +20,7 @@ VORLA_COMPONENT(tk::Root);
 VORLA_COMPONENT(tk::UICamera);
 VORLA_COMPONENT(tk::Widget);
 VORLA_COMPONENT(tk::EventSystem);
+VORLA_COMPONENT(tk::RendererDepth);
 VORLA_COMPONENT(tk::TweenAlpha);
 VORLA_COMPONENT(tk::Label);
 VORLA_COMPONENT(tk::Sprite);

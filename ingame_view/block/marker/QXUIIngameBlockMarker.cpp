@@ -1,8 +1,8 @@
 #include "ingame_view/block/marker/QXUIIngameBlockMarker.h"
 
+#include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/templates/Fields.h"
-#include "ingame_view/block/QXUIAttach.h"
 #include "ingame_view/block/QXUITweenRestart.h"
 
 void QXUIIngameBlockMarker::Describe(eng::Fields& fields) {
@@ -16,5 +16,7 @@ void QXUIIngameBlockMarker::OnEnable() {
 }
 
 void QXUIIngameBlockMarker::SetParent(eng::Object* parent) {
-    QXUIAttach(parent, GetObject());
+    if (parent != nullptr) {
+        Module::Utils::QXTransform::AttachChild(&parent->GetTransform(), &GetTransform());
+    }
 }

@@ -1,10 +1,10 @@
 #include "ingame_view/block/marker/QXUIIngameBlockPinObject.h"
 
 #include "app/resources/QXPrefabUtil.h"
+#include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "ingame_view/block/QXUIAttach.h"
 #include "toolkit/widgets/Sprite.h"
 
 VORLA_COMPONENT(QXUIIngameBlockPinObject);
@@ -18,7 +18,9 @@ void QXUIIngameBlockPinObject::Describe(eng::Fields& fields) {
 }
 
 void QXUIIngameBlockPinObject::SetParent(eng::Object* parent) {
-    QXUIAttach(parent, GetObject());
+    if (parent != nullptr) {
+        Module::Utils::QXTransform::AttachChild(&parent->GetTransform(), &GetTransform());
+    }
 }
 
 void QXUIIngameBlockPinObject::SetSpriteName(std::string_view name) {

@@ -1,10 +1,10 @@
 #include "ingame_view/block/warning/QXIngameBlockWarningObject.h"
 
 #include "app/resources/QXPrefabUtil.h"
+#include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "ingame_view/block/QXUIAttach.h"
 #include "ingame_view/block/QXUITweenRestart.h"
 #include "toolkit/core/Widget.h"
 #include "toolkit/tween/Tweener.h"
@@ -22,7 +22,9 @@ void QXIngameBlockWarningObject::Describe(eng::Fields& fields) {
 }
 
 void QXIngameBlockWarningObject::SetParent(eng::Object* parent) {
-    QXUIAttach(parent, GetObject());
+    if (parent != nullptr) {
+        Module::Utils::QXTransform::AttachChild(&parent->GetTransform(), &GetTransform());
+    }
 }
 
 void QXIngameBlockWarningObject::Show(eng::Object& target, tk::Tweener* tween, bool on) {

@@ -3,6 +3,7 @@
 #include "puzzle/board/QX3MBlock.h"
 #include "puzzle/render/process/QXIngameRenderProcess.h"
 #include "tools/tileart/art/WaterMask.h"
+#include "tools/tileart/art/WaterMaterial.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr int kShadowSpaceDepth = 0;
 constexpr int kShadowDepth = 1;
 constexpr int kPictureDepth = 3;
+constexpr int kWaterAbovePicture = 1;
 constexpr int kCornerDepth = 5;
 constexpr int kBorderDepth = 6;
 constexpr int kPinDepth = 8;
@@ -50,7 +52,8 @@ bool IsCornerKind(const stagegen::KindDesign& design) {
     return QXIngameRenderProcess::IsCornerKind(QX3MBlock(design.Kind));
 }
 
-Json Water() {
+// The water between the picture and what lies on it, shown through the kind's mask.
+Json Water(const std::string& picture) {
     auto mover = [](const char* name, const char* value) {
         return Node(name, Json::array({{{"type", "TweenWaterMover"},
                                         {"style", 2},
@@ -59,9 +62,12 @@ Json Water() {
                                         {"VectorName", value}}}));
     };
     Json water =
-        Node("Water",
-             Json::array(
-                 {{{"type", "eng::SpriteRenderer"}, {"m_Material", "Material/Water"}, {"m_Size", {1, 1}}}}));
+        Node("Water", Json::array({{{"type", "eng::SpriteRenderer"},
+                                    {"m_Material", std::string(WaterMaterial::Folder) + "/" + picture},
+                                    {"m_Size", {1, 1}}},
+                                   {{"type", "tk::RendererDepth"},
+                                    {"target", Ref("../Block")},
+                                    {"depthOffset", kWaterAbovePicture}}}));
     water["scale"] = {100, 100, 1};
     water["children"] = Json::array({mover("Move01", "_MoveValue"), mover("Move02", "_MoveValue2")});
     return water;
@@ -131,7 +137,7 @@ std::string KindTemplate::Write(const stagegen::KindDesign& design, const Dressi
                                                  {"height", 100},
                                                  {"depth", kPictureDepth}}})));
     if (water) {
-        turned.push_back(Water());
+        turned.push_back(Water(std::string("Block_") + number));
     }
     if (corners) {
         for (const Json& corner : Corners()) {
@@ -144,13 +150,14 @@ std::string KindTemplate::Write(const stagegen::KindDesign& design, const Dressi
             {Sprite(Atlas, "Block_Border", 100, 100, kBorderDepth),
              {{"type", "tk::TweenAlpha"}, {"enabled", false}, {"from", 1}, {"to", 0}, {"duration", 0.2}}})));
 
-    // The swell of a turn rises and falls back within the turn, ending at its start.
-    Json rotate =
-        Node("Rotate", Json::array({{{"type", "tk::TweenRotation"}, {"enabled", false}, {"duration", 0.15}},
-                                    {{"type", "tk::TweenScale"},
-                                     {"enabled", false},
-                                     {"duration", 0.15},
-                                     {"animationCurve", {{0, 0, 0, 4}, {0.5, 1, 0, 0}, {1, 0, -4, 0}}}}}));
+    // The turn goes by quarter turns; its swell rises and falls back within it, ending at its start.
+    Json rotate = Node(
+        "Rotate",
+        Json::array({{{"type", "tk::TweenRotation"}, {"enabled", false}, {"duration", 0.15}, {"mode", 1}},
+                     {{"type", "tk::TweenScale"},
+                      {"enabled", false},
+                      {"duration", 0.15},
+                      {"animationCurve", {{0, 0, 0, 4}, {0.5, 1, 0, 0}, {1, 0, -4, 0}}}}}));
     rotate["children"] = turned;
 
     Json pin = Node("Pin",

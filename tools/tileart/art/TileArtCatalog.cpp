@@ -4,6 +4,7 @@
 #include "tools/tileart/art/KindTemplate.h"
 #include "tools/tileart/art/TilePicture.h"
 #include "tools/tileart/art/WaterMask.h"
+#include "tools/tileart/art/WaterMaterial.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,9 @@ std::vector<ArtFile> TileArtCatalog::All() {
         }
         if (WaterMask::HasWater(design)) {
             files.push_back(
-                {std::string("Texture/Ingame/WaterMask/") + picture + ".svg", WaterMask::Draw(design)});
+                {std::string(WaterMaterial::MaskFolder) + "/" + picture + ".svg", WaterMask::Draw(design)});
+            files.push_back({std::string(WaterMaterial::Folder) + "/" + picture + ".json",
+                             WaterMaterial::Write(picture)});
         }
     }
     return files;

@@ -12,7 +12,7 @@ struct ArtFile {
 };
 
 // Everything drawn from the tile kinds: both dressings' pictures, the water
-// masks and the 48 look templates.
+// masks with their materials and the 48 look templates.
 class TileArtCatalog {
 public:
     static std::vector<ArtFile> All();
