@@ -337,3 +337,42 @@ TEST_F(TileLookTest, ATurningTileAndACarriedOneAreRaisedOnceAndComeBackDown) {
 }
 
 } // namespace
+
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame_view/block/QXUITutorialBlockObjectReseter.h"
+
+namespace {
+
+// A tutorial overlay's tile: a look drawn large in the overlay that fades with its guide.
+constexpr const char* kOverlayTile = R"({
+  "name": "Overlay",
+  "children": [
+    {"name": "Guide", "components": [{"type": "tk::Sprite", "atlas": "Atlas/IngameBlock", "spriteName": "Block_Hint"}]},
+    {"name": "Tile", "components": [{"type": "QXUITutorialBlockObjectReseter",
+       "m_AlphaSprite": {"ref": "../Guide"}, "m_BlockObject": {"ref": "Look"}}],
+     "children": [
+       {"name": "Look", "components": [{"type": "QXUIBlockObject_T_020",
+          "m_ScaleTransform": {"ref": "Scale"}, "m_BlockSprite": {"ref": "Scale/Block"}}],
+        "children": [{"name": "Scale", "scale": [1.6, 1.6, 1], "children": [
+          {"name": "Block", "components": [{"type": "UISprite", "atlas": "Atlas/IngameBlock", "spriteName": "Block_020"}]}]}]}]}
+  ]
+})";
+
+TEST_F(TileLookTest, AnOverlayTileKeepsItsOwnSizeAndFadesWithItsGuide) {
+    std::string error;
+    const auto source = eng::ObjectTemplate::Parse(kOverlayTile, "overlay", error);
+    ASSERT_NE(source, nullptr) << error;
+    eng::Object* overlay = eng::Instantiate(*source, m_Tiles, &error);
+    ASSERT_NE(overlay, nullptr) << error;
+    Frames();
+    EXPECT_EQ(overlay->GetTransform().Find("Tile/Look/Scale")->LocalScale(), glm::vec3(1.0f));
+
+    overlay->GetTransform().Find("Guide")->GetObject().GetComponent<tk::Sprite>()->SetAlpha(0.3f);
+    Frames();
+    EXPECT_FLOAT_EQ(
+        overlay->GetTransform().Find("Tile/Look/Scale/Block")->GetObject().GetComponent<UISprite>()->Alpha(),
+        0.3f);
+}
+
+} // namespace
