@@ -26,6 +26,7 @@
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
 #include "toolkit/input/EventSystem.h"
+#include "toolkit/render/AtlasLibrary.h"
 #include "ui/helpers/QXUIUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -170,6 +171,19 @@ void BM_TileViewBuildPooled(benchmark::State& state) {
     state.counters["pooled"] = double(QXUIBlockCache::Count());
 }
 BENCHMARK(BM_TileViewBuildPooled)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The tile atlases in both dressings rasterised from their SVG pictures, as the
+// first frame that draws a tile does.
+void BM_TileAtlasLoad(benchmark::State& state) {
+    eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
+    for (auto _ : state) {
+        tk::AtlasLibrary::Get().Clear();
+        benchmark::DoNotOptimize(tk::AtlasLibrary::Get().Load("Atlas/IngameBlock"));
+        benchmark::DoNotOptimize(tk::AtlasLibrary::Get().Load("Atlas/IngameBlock_B"));
+    }
+    tk::AtlasLibrary::Get().Clear();
+}
+BENCHMARK(BM_TileAtlasLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A finger held on a tile, moving a few pixels a frame over the board and back.
 void BM_TileDragMoveFrame(benchmark::State& state) {

@@ -34,8 +34,6 @@ namespace {
 // Widget depth of a carried or turning tile above the tiles at rest.
 constexpr int kRaisedDepth = 100;
 
-bool gMissingTemplateReported = false;
-
 eng::Transform* TransformOf(const eng::Ref<eng::Object>& object) {
     return object ? &object->GetTransform() : nullptr;
 }
@@ -80,8 +78,8 @@ std::unique_ptr<QXUIBlock> QXUIBlock::CreateInstance() {
     const std::shared_ptr<eng::ObjectTemplate> source =
         QXResourceCache::Load<eng::ObjectTemplate>(TemplatePath);
     if (!source) {
-        if (!gMissingTemplateReported) {
-            gMissingTemplateReported = true;
+        if (!ms_IsMissingTemplateReported) {
+            ms_IsMissingTemplateReported = true;
             std::string text = "no tile view template at \"";
             text += TemplatePath;
             text += "\": tiles are not drawn";
@@ -137,6 +135,9 @@ void QXUIBlock::ResetInfo() {
     SetActiveBlockObjectRootObject(true);
     SetActiveRootObject(true);
     DeactiveGrayMode();
+    // Every look there is lies in this range.
+    ClearBlockObjectExcludeTypeInRange(QXUIBlockObjectType::None, QXUIBlockObjectType::BlockStart,
+                                       QXUIBlockObjectType::PropEnd);
     QXUIBlockDragDropItem* root = m_Root.Get();
     if (root == nullptr) {
         return;
@@ -146,7 +147,6 @@ void QXUIBlock::ResetInfo() {
         turn->SetEnabled(false);
         turn->SetValue(glm::vec3(0.0f));
     }
-    m_BlockObjectManager.HideBlockObjectAll();
     root->StopAllTasks();
 }
 

@@ -126,12 +126,10 @@ public:
     int GetTileId() const { return m_TileId; }
     QXCellRegionType GetRegion() const { return m_Region; }
     QXCoordinate GetCell() const { return m_Cell; }
-    bool IsStatic() const { return m_IsStatic; }
     // The view's own object; none without a clone.
     eng::Object* GetViewObject() const;
     // Its clone was destroyed under it (a scene that went with its parent).
     bool IsLost() const { return m_HadClone && !m_Root; }
-    const QXUIBlockObjectManager& GetBlockObjectManager() const { return m_BlockObjectManager; }
 
 protected:
     explicit QXUIBlock(QXUIBlockDragDropItem& root);
@@ -163,4 +161,5 @@ private:
     float m_DragStartScale = 1.0f;
 
     static inline std::vector<QXUIBlock*> ms_LiveViews;
+    static inline bool ms_IsMissingTemplateReported = false;
 };

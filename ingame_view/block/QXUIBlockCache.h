@@ -28,7 +28,6 @@ public:
     // False, and the view goes, when there is none or the pool is not initialised.
     static bool Enqueue(std::unique_ptr<QXUIBlock> view);
     static std::size_t Count() { return ms_FreeViews.size(); }
-    static bool IsInitialized() { return ms_IsInitialized; }
 
     // What new views are made as in place of the template, for tests; none
     // goes back to the template.

@@ -19,7 +19,6 @@ public:
     void CalcWidgetList();
     void ModDepth(int offset);
     void ResetDepth();
-    int GetOffset() const { return m_Offset; }
 
 private:
     struct Entry {
