@@ -20,9 +20,9 @@ extern "C" void __lsan_enable() __attribute__((weak));
 
 // A headless window of one screen shape with the engine's renderer. Every
 // shape gets its own GL context, so atlases are dropped before it goes.
+// Screenshots go to screenshots/<folder>/.
 class ScreenRender {
 public:
-    // Screenshots go to screenshots/<folder>/ under the test's working folder.
     ScreenRender(int width, int height, std::string folder = "ui_screens")
         : m_Width(width), m_Height(height), m_Folder(std::move(folder)) {
         // Mesa's driver keeps blocks of each display and of its compiled
