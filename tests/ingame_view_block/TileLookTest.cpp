@@ -20,13 +20,14 @@ using Rotate = QXBlockRotateType;
 
 class TileLookTest : public TileViewTest {
 protected:
-    QXUIBlockObject_T_Base* Make(Kind kind, bool variantB = false) {
+    QXUIBlockObject_T_Base* Make(Kind kind, bool variantB = false, bool hint = false) {
         const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(kind);
         QXUIBlockObject* made = variantB ? QXUIBlockObjectFactory::CreateBlockObjectVariantB(type)
                                          : QXUIBlockObjectFactory::CreateBlockObject(type);
         auto* look = dynamic_cast<QXUIBlockObject_T_Base*>(made);
         if (look != nullptr) {
             look->SetParent(m_Tiles);
+            look->SetIsHintObject(hint);
             look->Initialzie();
         }
         return look;
@@ -232,8 +233,7 @@ TEST_F(TileLookTest, DepthOffsetsReplaceOneAnotherAndNeverStack) {
 TEST_F(TileLookTest, EveryWidgetOfALookKeepsItsDepthWithinAHundred) {
     for (int type = 1; type <= 24; ++type) {
         for (const bool variantB : {false, true}) {
-            QXUIBlockObject_T_Base* look = Make(static_cast<Kind>(type + 1), variantB);
-            look->SetIsHintObject(true);
+            QXUIBlockObject_T_Base* look = Make(static_cast<Kind>(type + 1), variantB, true);
             std::vector<tk::Widget*> widgets;
             look->GetObject().GetComponentsInChildren(widgets, true);
             for (const tk::Widget* widget : widgets) {
