@@ -10,7 +10,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/platform/Input.h"
 #include "engine/resources/Resources.h"
 #include "ingame_view/block/QXUIBlock.h"
@@ -56,7 +55,6 @@ public:
         eng::World::Get().Reset();
         eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
         eng::Resources::Reset();
-        eng::EngineComponents::Register();
         QXResources::Initialize();
         QXResourceCache::Initialize();
         eng::Screen::SetSize(720, 1280);

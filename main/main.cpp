@@ -1,13 +1,13 @@
 // The game program. Until the game's own boot scene exists it opens the
 // engine's check scene: sprites, materials, a label in each language, a sound
 // and particles.
+#include "app/registry/QXGameComponents.h"
 #include "devtools/stage/QXDevStage.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
-#include "toolkit/core/ToolkitComponents.h"
 
 #include <charconv>
 #include <cstdio>
@@ -140,8 +140,10 @@ int main(int argc, char** argv) {
     eng::App::Settings settings;
     settings.m_Options = *options;
     settings.m_ShaderDir = FindAssets(argv[0]) / "Shaders";
+    // The engine's own components come with App; the game's and the toolkit's
+    // are known before any template loads, whichever one it is.
+    QXGameComponents::Register();
     if (game.m_Gallery) {
-        tk::ToolkitComponents::Register();
         eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "tests" / "toolkit" / "data");
         return eng::App::Run(settings, [](eng::App&, std::string& bootError) {
             if (eng::Instantiate("Gallery", nullptr, &bootError) == nullptr) {
@@ -152,7 +154,6 @@ int main(int argc, char** argv) {
         });
     }
     if (game.m_DevStageType) {
-        tk::ToolkitComponents::Register();
         eng::Paths::SetAssetsDir(FindAssets(argv[0]));
         return eng::App::Run(settings, [&game](eng::App&, std::string&) {
             QXDevStage::Create(*game.m_DevStageType, game.m_DevStageLevel);

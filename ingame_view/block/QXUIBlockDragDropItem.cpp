@@ -1,14 +1,11 @@
 #include "ingame_view/block/QXUIBlockDragDropItem.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/block/QXUIBlock.h"
 #include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenRotation.h"
 #include "toolkit/tween/TweenScale.h"
-
-VORLA_COMPONENT(QXUIBlockDragDropItem);
 
 void QXUIBlockDragDropItem::Describe(eng::Fields& fields) {
     tk::DragDropItem::Describe(fields);

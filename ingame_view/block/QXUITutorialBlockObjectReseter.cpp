@@ -1,11 +1,8 @@
 #include "ingame_view/block/QXUITutorialBlockObjectReseter.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUITutorialBlockObjectReseter);
 
 void QXUITutorialBlockObjectReseter::Describe(eng::Fields& fields) {
     fields("m_AlphaSprite", m_AlphaSprite);

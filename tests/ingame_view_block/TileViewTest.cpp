@@ -1,7 +1,6 @@
 #include "tests/ingame_view_block/TileViewTest.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/EngineComponents.h"
 
 #include "toolkit/tween/TweenRotation.h"
 #include "toolkit/tween/TweenScale.h"
@@ -9,8 +8,6 @@
 
 void TileViewTest::SetUp() {
     UITest::SetUp();
-    // The program registers the engine's drawables at start; the water of a tile is one.
-    eng::EngineComponents::Register();
     m_OldSink = eng::Log::SetSink([this](eng::LogLevel, std::string_view text) { m_Log.emplace_back(text); });
     m_OldAssets = eng::Paths::AssetsDir();
     m_OldGenerated = eng::Paths::GeneratedResourcesDir();

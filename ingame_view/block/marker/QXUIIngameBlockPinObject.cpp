@@ -3,11 +3,8 @@
 #include "app/resources/QXPrefabUtil.h"
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUIIngameBlockPinObject);
 
 QXUIIngameBlockPinObject* QXUIIngameBlockPinObject::Create() {
     return QXPrefabUtil::Instantiate<QXUIIngameBlockPinObject>(TemplatePath);

@@ -3,13 +3,10 @@
 #include "app/resources/QXPrefabUtil.h"
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/block/QXUITweenRestart.h"
 #include "toolkit/core/Widget.h"
 #include "toolkit/tween/Tweener.h"
-
-VORLA_COMPONENT(QXIngameBlockWarningObject);
 
 QXIngameBlockWarningObject* QXIngameBlockWarningObject::Create() {
     return QXPrefabUtil::Instantiate<QXIngameBlockWarningObject>(TemplatePath);

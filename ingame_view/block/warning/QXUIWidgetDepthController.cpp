@@ -1,10 +1,7 @@
 #include "ingame_view/block/warning/QXUIWidgetDepthController.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(QXUIWidgetDepthController);
 
 void QXUIWidgetDepthController::OnDestroy() {
     m_WidgetList.clear();
