@@ -1,12 +1,9 @@
 #include "platform/login/QXPlatform.h"
 
 #include "app/single/SGT.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "platform/login/QXPlatform_Base.h"
 #include "platform/login/QXPlatform_Facebook.h"
 #include "platform/system/QXSystemInfo.h"
-
-VORLA_COMPONENT(QXPlatform);
 
 void QXPlatform::CreateAndInit() {
     if (Module::SGT<QXPlatform>::Instance() != nullptr) {

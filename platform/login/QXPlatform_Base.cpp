@@ -1,9 +1,5 @@
 #include "platform/login/QXPlatform_Base.h"
 
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXPlatform_Base);
-
 void QXPlatform_Base::Login(FNPlatformResult callback) {
     if (callback) {
         callback(NotSupportError);

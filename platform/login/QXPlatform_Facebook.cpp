@@ -2,14 +2,11 @@
 
 #include "app/text/QXTextLookup.h"
 #include "engine/core/Ref.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/login/QXFacebookClient_Local.h"
 #include "tagdata/strings/QXStringUtil.h"
 
 #include <vector>
-
-VORLA_COMPONENT(QXPlatform_Facebook);
 
 namespace {
 
