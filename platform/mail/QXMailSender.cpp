@@ -1,4 +1,5 @@
 #include "platform/mail/QXMailSender.h"
+#include "app/text/QXTextFormat.h"
 
 #include "app/debug/QXDebug.h"
 #include "app/scene/manager/QXSceneFrameworkManager.h"
@@ -138,11 +139,10 @@ eng::Task QXMailSender::SendTask(bool isPurchase, std::string region, std::strin
     job.m_Password = std::move(*password);
     job.m_IsPurchase = isPurchase;
     job.m_Subject = std::move(subject);
-    job.m_Body = QXMailText::Format(QXMailText::DeviceBody,
-                                    {QXSystemInfo::GetOperatingSystem(), QXSystemInfo::GetDeviceModel(),
-                                     QXSystemInfo::GetProcessorType(), QXSystemInfo::GetTelephoneRegion(),
-                                     std::to_string(QXSystemInfo::RegionTimeHour()), region,
-                                     QXSystemInfo::GetApplicationVersion(), msg});
+    job.m_Body = QXTextFormat::Format(QXMailText::DeviceBody, QXSystemInfo::GetOperatingSystem(),
+                                      QXSystemInfo::GetDeviceModel(), QXSystemInfo::GetProcessorType(),
+                                      QXSystemInfo::GetTelephoneRegion(), QXSystemInfo::RegionTimeHour(),
+                                      region, QXSystemInfo::GetApplicationVersion(), msg);
     try {
         sender->m_Worker = std::make_shared<QXMailWorker>(std::move(job), ms_SendLock);
     } catch (const std::system_error& error) {

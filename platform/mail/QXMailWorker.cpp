@@ -1,4 +1,5 @@
 #include "platform/mail/QXMailWorker.h"
+#include "app/text/QXTextFormat.h"
 
 #include "platform/mail/QXMailMessage.h"
 #include "platform/mail/QXMailText.h"
@@ -36,8 +37,8 @@ void QXMailWorker::Run(Job job, std::mutex& sendLock) {
         }
         const auto now = std::chrono::system_clock::now();
         mail.m_Text = QXMailMessage::Build(
-            mail.m_From, mail.m_To, QXMailText::Format(QXMailText::Subject, {job.m_Subject}),
-            QXMailText::Format(QXMailText::TimedBody, {QXMailMessage::UtcText(now), job.m_Body}), now);
+            mail.m_From, mail.m_To, QXTextFormat::Format(QXMailText::Subject, job.m_Subject),
+            QXTextFormat::Format(QXMailText::TimedBody, QXMailMessage::UtcText(now), job.m_Body), now);
         m_Result = m_Transport.Send(job.m_Settings, job.m_Password, mail);
         OPENSSL_cleanse(job.m_Password.data(), job.m_Password.size());
     }

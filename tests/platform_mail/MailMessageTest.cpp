@@ -1,3 +1,4 @@
+#include "app/text/QXTextFormat.h"
 #include "platform/mail/QXMailMessage.h"
 #include "platform/mail/QXMailText.h"
 #include "tests/support/ReceivedMail.h"
@@ -13,13 +14,13 @@ using namespace std::chrono;
 const system_clock::time_point kJuly = sys_days{year{2025} / July / 1} + hours{12} + minutes{3} + seconds{4};
 
 TEST(MailTextTest, PlaceholdersTakeTheirValuesAsTheyStand) {
-    EXPECT_EQ(QXMailText::Format(QXMailText::Subject, {"Purchase Success"}), "Vorlamere Purchase Success");
-    EXPECT_EQ(QXMailText::Format("{1}-{0}-{1}", {"a", "b"}), "b-a-b");
-    EXPECT_EQ(QXMailText::Format("{0}{1}", {"{1}", "x"}), "{1}x") << "a value is not scanned again";
-    EXPECT_EQ(QXMailText::Format("Failed Text :{4}", {"0", "1", "2", "3", "four"}), "Failed Text :four");
-    EXPECT_EQ(QXMailText::Format("{2} {x} {} {0", {"a"}), "{2} {x} {} {0") << "no value, no placeholder";
-    EXPECT_EQ(QXMailText::Format("{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}), "ten");
-    EXPECT_EQ(QXMailText::Format(QXMailText::TimedBody, {"2025-07-01 12:03:04", "OS : Linux"}),
+    EXPECT_EQ(QXTextFormat::Format(QXMailText::Subject, "Purchase Success"), "Vorlamere Purchase Success");
+    EXPECT_EQ(QXTextFormat::Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
+    EXPECT_EQ(QXTextFormat::Format("{0}{1}", "{1}", "x"), "{1}x") << "a value is not scanned again";
+    EXPECT_EQ(QXTextFormat::Format("Failed Text :{4}", "0", "1", "2", "3", "four"), "Failed Text :four");
+    EXPECT_EQ(QXTextFormat::Format("{2} {x} {} {0", "a"), "{2} {x} {} {0") << "no value, no placeholder";
+    EXPECT_EQ(QXTextFormat::Format("{10}", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"), "ten");
+    EXPECT_EQ(QXTextFormat::Format(QXMailText::TimedBody, "2025-07-01 12:03:04", "OS : Linux"),
               "Time(utc) : 2025-07-01 12:03:04\nOS : Linux");
 }
 
