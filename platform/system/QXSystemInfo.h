@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/QXBuildPlatform.h"
 #include "platform/system/QXTagLoadType.h"
 #include "tagdata/strings/TranslateType.h"
 
@@ -99,6 +100,8 @@ public:
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
     static bool IsEditor() { return false; }
+    static QXBuildPlatform GetBuildPlatform() { return ms_BuildPlatform; }
+    static void SetBuildPlatform(QXBuildPlatform platform) { ms_BuildPlatform = platform; }
     static bool IsDebugBuild();
     static int GetReferenceWidth() { return ReferenceWidth; }
     static int GetReferenceHeight() { return ReferenceHeight; }
@@ -131,6 +134,7 @@ public:
 
 private:
     static inline bool ms_SpareFlag = false;
+    static inline QXBuildPlatform ms_BuildPlatform = QXBuildPlatform::Desktop;
     static inline QXTagLoadType ms_TagLoadType = QXTagLoadType::Debug;
     static inline QXTag::TranslateType ms_TranslateType = QXTag::TranslateType::KOR;
     static inline bool ms_BootCompleted = false;
