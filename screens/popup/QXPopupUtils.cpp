@@ -3,6 +3,7 @@
 #include "app/input/QXInputLocker.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_Error.h"
 
 #include <utility>
@@ -45,4 +46,34 @@ bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
         response = [onConfirm = std::move(onConfirm)](QXPopupData&) { onConfirm(); };
     }
     return OpenErrorPopup(Text(ErrorTitleTextId), Text(StageLoadErrorTextId), std::move(response));
+}
+
+bool QXPopupUtils::OpenPurchaseErrorPopup(const std::string& errorCode) {
+    std::string text = Text(PurchaseErrorTextId);
+    text += "\n\n[";
+    text += Text(PurchaseErrorCodeTextId);
+    text += ' ';
+    text += errorCode;
+    text += ']';
+    return OpenErrorPopup(Text(ErrorTitleTextId), std::move(text), nullptr);
+}
+
+bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
+    auto request = std::make_shared<QXPopup_Common::Data>(
+        QXCommonPopupType::YesNo, Text(YesNoResultTitleTextId), Text(YesNoResultTextId), true);
+    const auto answer = [onResult](bool yes) {
+        return [onResult, yes](QXPopupData&) {
+            if (onResult) {
+                onResult(yes);
+            }
+        };
+    };
+    request->SetResponse(answer(true), answer(false));
+    if (OpenPopup(std::move(request))) {
+        return true;
+    }
+    if (onResult) {
+        onResult(false);
+    }
+    return false;
 }

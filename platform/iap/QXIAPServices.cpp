@@ -1,0 +1,6 @@
+#include "platform/iap/QXIAPServices.h"
+
+QXIAPServices& QXIAPServices::Get() {
+    static QXIAPServices services;
+    return services;
+}
