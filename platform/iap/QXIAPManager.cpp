@@ -2,12 +2,14 @@
 
 #include "app/input/QXInputLocker.h"
 #include "app/single/SGT.h"
+#include "app/text/QXTextFormat.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Log.h"
 #include "meta/contents/QXContentsEventSender.h"
 #include "meta/contents/records/QXContentsEventData_Req_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_Res_BuyCashItem.h"
 #include "meta/prefs/QXPlayerPref.h"
+#include "meta/save/QXKey.h"
 #include "meta/save/QXLocalDB.h"
 #include "meta/user/QXAccountData.h"
 #include "meta/user/QXUserDataManager.h"
@@ -72,9 +74,8 @@ void LogBuyPurchase(std::uint32_t shopItemUid) {
 }
 
 std::string EncryptedReceipt(const std::string& receipt) {
-    const QXIAPServices& services = QXIAPServices::Get();
     // A receipt that cannot be enciphered is left out: never mailed in plain text.
-    return QXIAPUtils::EncryptReceipt(receipt, services.PurchaseKey, services.PurchaseIV).value_or("");
+    return QXIAPUtils::EncryptReceipt(receipt, QXKey::PurchaseKey(), QXKey::PurchaseIV()).value_or("");
 }
 
 } // namespace
@@ -272,13 +273,12 @@ void QXIAPManager::OnBuyAnswer(const QXIAPStoreProduct& product,
         if (count > 2) {
             // The contents layer keeps refusing it: confirmed anyway, so the store
             // stops delivering it, and reported by mail for a hand-made grant.
-            QXIAPServices::Mail(true,
-                                "UserID : " + SavedUserID() + "\nAccountID : \nReceiptEncrypt : " +
-                                    EncryptedReceipt(product.m_Receipt) + "\nFailed Type : " + typeName +
-                                    "\nFailed Text :" + response.FailedText +
-                                    "\nFailed State : " + std::to_string(response.FailedState) +
-                                    "\nFailed Count : " + std::to_string(count),
-                                "Force ConfirmPending");
+            const std::string message = QXTextFormat::Format(
+                "UserID : {0}\nAccountID : {1}\nReceiptEncrypt : {2}\nFailed Type : {3}\nFailed Text :{4}\n"
+                "Failed State : {5}\nFailed Count : {6}",
+                SavedUserID(), "", EncryptedReceipt(product.m_Receipt), typeName, response.FailedText,
+                response.FailedState, count);
+            QXIAPServices::Mail(true, message, "Force ConfirmPending");
             ConfirmAndLog(product);
         } else {
             QXPlayerPref::SetInt(QXIAPUtils::FailedCountKey, count);

@@ -1,6 +1,7 @@
 #include "screens/popup/QXPopupUtils.h"
 
 #include "app/input/QXInputLocker.h"
+#include "app/text/QXTextFormat.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Common.h"
@@ -32,6 +33,15 @@ void QXPopupUtils::SetOpenHandler(OpenHandler open) {
     TheOpenHandler() = std::move(open);
 }
 
+bool QXPopupUtils::OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
+                                   QXPopupData::FNResponse onYes, QXPopupData::FNResponse onNo,
+                                   bool muteYesSound) {
+    auto request =
+        std::make_shared<QXPopup_Common::Data>(buttonGroup, std::move(title), std::move(text), muteYesSound);
+    request->SetResponse(std::move(onYes), std::move(onNo));
+    return OpenPopup(std::move(request));
+}
+
 bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response) {
     QXTime::SetTimeScale(1.0f);
     QXInputLocker::UnLockAllShared();
@@ -49,18 +59,12 @@ bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
 }
 
 bool QXPopupUtils::OpenPurchaseErrorPopup(const std::string& errorCode) {
-    std::string text = Text(PurchaseErrorTextId);
-    text += "\n\n[";
-    text += Text(PurchaseErrorCodeTextId);
-    text += ' ';
-    text += errorCode;
-    text += ']';
+    std::string text = QXTextFormat::Format("{0}\n\n[{1} {2}]", Text(PurchaseErrorTextId),
+                                            Text(PurchaseErrorCodeTextId), errorCode);
     return OpenErrorPopup(Text(ErrorTitleTextId), std::move(text), nullptr);
 }
 
 bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
-    auto request = std::make_shared<QXPopup_Common::Data>(
-        QXCommonPopupType::YesNo, Text(YesNoResultTitleTextId), Text(YesNoResultTextId), true);
     const auto answer = [onResult](bool yes) {
         return [onResult, yes](QXPopupData&) {
             if (onResult) {
@@ -68,8 +72,8 @@ bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
             }
         };
     };
-    request->SetResponse(answer(true), answer(false));
-    if (OpenPopup(std::move(request))) {
+    if (OpenCommonPopup(Text(YesNoResultTitleTextId), Text(YesNoResultTextId), QXCommonPopupType::YesNo,
+                        answer(true), answer(false), true)) {
         return true;
     }
     if (onResult) {

@@ -6,6 +6,7 @@
 #include "app/text/QXTextLookup.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/io/Files.h"
 #include "meta/category/reward/QXRewardDropAssign.h"
 #include "meta/category/reward/QXRewardDropAssignItem.h"
 #include "meta/category/reward/QXRewardDropAssignItemGroup.h"
@@ -16,6 +17,7 @@
 #include "meta/contents/records/QXContentsEventData_Req_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_Res_BuyCashItem.h"
 #include "meta/prefs/QXPlayerPref.h"
+#include "meta/save/QXKey.h"
 #include "platform/ads/QXAdsLogic.h"
 #include "platform/iap/QXIAPLogic.h"
 #include "platform/iap/QXIAPManager.h"
@@ -29,6 +31,9 @@
 #include "tests/app_messages/PacketRecorder.h"
 #include "tests/meta_contents/ContentsFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,13 +129,13 @@ protected:
         services.PostMail = [this](bool isPurchase, const std::string& message, const std::string& subject) {
             m_Mails.push_back({isPurchase, message, subject});
         };
-        services.PurchaseKey = Key;
-        services.PurchaseIV = IV;
+        UseKeys(Key, IV);
         StartManager();
     }
 
     void TearDown() override {
         QXIAPServices::Get() = {};
+        QXKey::Reset();
         QXTextLookup::SetSource(nullptr);
         QXPopupUtils::SetOpenHandler(nullptr);
         Module::SGT<QXIAPManager>::Destroy();
@@ -153,6 +158,14 @@ protected:
         item->RewardID = reward;
         item->ShopItemKeys = {product, "second key, never a product"};
         return item;
+    }
+
+    // The key holder's purchase key and IV, as the settings file gives them.
+    static bool UseKeys(const std::string& key, const std::string& iv) {
+        QXKey::Reset();
+        std::filesystem::create_directories(QXKey::SettingsFilePath().parent_path());
+        const std::string text = nlohmann::json{{"PurchaseKey", key}, {"PurchaseIV", iv}}.dump();
+        return eng::Files::WriteAtomic(QXKey::SettingsFilePath(), text) && QXKey::LoadSettings();
     }
 
     // A new run's manager on the local store; what the store keeps on disk stays.

@@ -169,13 +169,13 @@ TEST_F(PurchaseFlowTest, APaidPurchaseIsGrantedConfirmedLoggedAndMailedEnciphere
 }
 
 TEST_F(PurchaseFlowTest, AReceiptThatCannotBeEncipheredIsLeftOutOfTheMail) {
+    // The key holder refuses keys of other lengths, so the keys stay empty.
     for (const auto& [key, iv] : {std::pair<std::string, std::string>{"", ""},
                                   {"short", IV},
                                   {Key, "short"},
                                   {std::string(17, 'k'), IV}}) {
         SCOPED_TRACE(key + "/" + iv);
-        QXIAPServices::Get().PurchaseKey = key;
-        QXIAPServices::Get().PurchaseIV = iv;
+        UseKeys(key, iv);
         m_Mails.clear();
         m_Deliveries.clear();
         Initialize();
