@@ -1,10 +1,9 @@
 #include "platform/gameservice/QXPlayGameCenter_Local.h"
 
-#include "engine/io/DamagedFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "platform/local/QXLocalAnswerQueue.h"
-#include "platform/local/QXLocalServiceFiles.h"
+#include "platform/local/QXLocalServiceStore.h"
 
 #include <random>
 #include <system_error>
@@ -16,7 +15,7 @@ namespace {
 constexpr std::size_t MaxSavedGameNameBytes = 100;
 
 std::filesystem::path PlayerFile() {
-    return QXLocalServiceFiles::ClientDir(QXPlayGameCenter_Local::ClientName) / "player.json";
+    return QXLocalServiceStore::Dir(QXPlayGameCenter_Local::ClientName) / "player.json";
 }
 
 std::string MakePlayerID() {
@@ -31,13 +30,13 @@ std::string MakePlayerID() {
 
 std::string ReadPlayerID() {
     const std::filesystem::path path = PlayerFile();
-    const auto json = QXLocalServiceFiles::ReadJson(path, "game services");
+    const auto json = QXLocalServiceStore::ReadJson(path, "game services");
     if (!json) {
         return {};
     }
     const auto id = json->is_object() ? json->find("PlayerID") : json->end();
     if (id == json->end() || !id->is_string() || id->get<std::string>().empty()) {
-        eng::DamagedFile::KeepAside(path, "game services");
+        QXLocalServiceStore::KeepAside(path, "game services");
         return {};
     }
     return id->get<std::string>();
@@ -49,7 +48,7 @@ void QXPlayGameCenter_Local::Initialize() {
     m_PlayerID = ReadPlayerID();
     if (m_PlayerID.empty()) {
         m_PlayerID = MakePlayerID();
-        QXLocalServiceFiles::WriteJson(PlayerFile(), {{"PlayerID", m_PlayerID}}, "game services");
+        QXLocalServiceStore::WriteJson(PlayerFile(), {{"PlayerID", m_PlayerID}}, "game services");
     }
 }
 
@@ -107,8 +106,8 @@ std::filesystem::path QXPlayGameCenter_Local::SavedGamePath(const std::string& n
     if (m_PlayerID.empty() || name.empty() || name.size() > MaxSavedGameNameBytes) {
         return {};
     }
-    return QXLocalServiceFiles::ClientDir(ClientName) / "SavedGames" /
-           QXLocalServiceFiles::EncodeName(m_PlayerID) / (QXLocalServiceFiles::EncodeName(name) + ".dat");
+    return QXLocalServiceStore::Dir(ClientName) / "SavedGames" / QXLocalServiceStore::EncodeName(m_PlayerID) /
+           (QXLocalServiceStore::EncodeName(name) + ".dat");
 }
 
 void QXPlayGameCenter_Local::SaveCloud(const std::string& name, const std::string& data, FNResult callback) {

@@ -88,6 +88,9 @@ public:
     static int RegionTimeHour() { return ms_TimeZoneHour; }
     static void SetRegionTimeHour(int hours) { ms_TimeZoneHour = hours; }
     static const std::string& GetTelephoneRegion() { return ms_TelephoneRegion; }
+    // The program runs Desktop; tests set Editor to reach the editor variants.
+    static QXBuildPlatform GetBuildPlatform() { return ms_BuildPlatform; }
+    static void SetBuildPlatform(QXBuildPlatform platform) { ms_BuildPlatform = platform; }
 
     // The display language; this setter does not store it.
     static QXTag::TranslateType TranslateType() { return ms_TranslateType; }
@@ -104,8 +107,6 @@ public:
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
     static bool IsEditor() { return false; }
-    static QXBuildPlatform GetBuildPlatform() { return ms_BuildPlatform; }
-    static void SetBuildPlatform(QXBuildPlatform platform) { ms_BuildPlatform = platform; }
     static bool IsDebugBuild();
     static int GetReferenceWidth() { return ReferenceWidth; }
     static int GetReferenceHeight() { return ReferenceHeight; }
@@ -138,7 +139,6 @@ public:
 
 private:
     static inline bool ms_SpareFlag = false;
-    static inline QXBuildPlatform ms_BuildPlatform = QXBuildPlatform::Desktop;
     static inline QXTagLoadType ms_TagLoadType = QXTagLoadType::Debug;
     static inline QXTag::TranslateType ms_TranslateType = QXTag::TranslateType::KOR;
     static inline bool ms_BootCompleted = false;
@@ -148,4 +148,5 @@ private:
     static inline std::string ms_Region;
     static inline std::string ms_TelephoneRegion;
     static inline int ms_TimeZoneHour = 0;
+    static inline QXBuildPlatform ms_BuildPlatform = QXBuildPlatform::Desktop;
 };

@@ -2,7 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "platform/gameservice/QXPlayGameCenter_Local.h"
-#include "platform/local/QXLocalServiceFiles.h"
+#include "platform/local/QXLocalServiceStore.h"
 #include "tests/support/TempDataDir.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ protected:
         return answer;
     }
     std::filesystem::path SavedGamesDir() const {
-        return QXLocalServiceFiles::ClientDir(QXPlayGameCenter_Local::ClientName) / "SavedGames";
+        return QXLocalServiceStore::Dir(QXPlayGameCenter_Local::ClientName) / "SavedGames";
     }
 
     QXPlayGameCenter_Local m_Client;
@@ -63,7 +63,7 @@ TEST_F(LocalGameCenterTest, ThePlayerIdIsMadeOnceAndADamagedOneIsReplaced) {
     EXPECT_EQ(again.GetUserID(), id);
 
     const std::filesystem::path file =
-        QXLocalServiceFiles::ClientDir(QXPlayGameCenter_Local::ClientName) / "player.json";
+        QXLocalServiceStore::Dir(QXPlayGameCenter_Local::ClientName) / "player.json";
     for (const char* damaged : {"{not json", R"({"PlayerID":42})", R"({"PlayerID":""})", "[]"}) {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(eng::Files::WriteAtomic(file, damaged));
@@ -112,7 +112,7 @@ TEST_F(LocalGameCenterTest, EveryNameStaysInsideThePlayersFolder) {
                                             "C:\\x", ".hidden",      "name.dat",    "\n"};
     std::set<std::filesystem::path> files;
     const std::filesystem::path inside = std::filesystem::weakly_canonical(
-        SavedGamesDir() / QXLocalServiceFiles::EncodeName(m_Client.GetUserID()));
+        SavedGamesDir() / QXLocalServiceStore::EncodeName(m_Client.GetUserID()));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Save(name, "for " + name), true);

@@ -24,7 +24,7 @@
 #include "platform/iap/QXIAPServices.h"
 #include "platform/iap/QXIAPUtils.h"
 #include "platform/iap/store/QXIAPStore_Local.h"
-#include "platform/local/QXLocalServiceFiles.h"
+#include "platform/local/QXLocalServiceStore.h"
 #include "screens/popup/QXPopupUtils.h"
 #include "screens/popup/QXPopup_CashShopGetResult.h"
 #include "screens/popup/QXPopup_Error.h"

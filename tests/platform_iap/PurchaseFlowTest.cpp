@@ -288,7 +288,7 @@ TEST_F(PurchaseFlowTest, APurchaseUnconfirmedAtTheEndOfARunIsDeliveredAtTheNextS
 }
 
 TEST_F(PurchaseFlowTest, AnUnconfirmedPurchaseOfAnUnknownProductIsCompleted) {
-    ASSERT_TRUE(QXLocalServiceFiles::WriteJson(
+    ASSERT_TRUE(QXLocalServiceStore::WriteJson(
         QXIAPStore_Local::UnconfirmedFilePath(),
         {{"Purchases", {{{"ProductID", "vorlamere.retired"}, {"TransactionID", "T1"}, {"Receipt", "{}"}}}}},
         "test"));

@@ -1,9 +1,8 @@
 #include "platform/iap/store/QXIAPStore_Local.h"
 
-#include "engine/io/DamagedFile.h"
 #include "meta/crypto/QXBase64.h"
 #include "platform/local/QXLocalAnswerQueue.h"
-#include "platform/local/QXLocalServiceFiles.h"
+#include "platform/local/QXLocalServiceStore.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -49,7 +48,7 @@ QXIAPStore_Local::QXIAPStore_Local(QXIAPStoreCatalogue catalogue, std::string st
     : m_Catalogue(std::move(catalogue)), m_StoreName(std::move(storeName)) {}
 
 std::filesystem::path QXIAPStore_Local::UnconfirmedFilePath() {
-    return QXLocalServiceFiles::ClientDir(ClientName) / "unconfirmed.json";
+    return QXLocalServiceStore::Dir(ClientName) / "unconfirmed.json";
 }
 
 void QXIAPStore_Local::Initialize(QXIAPStoreListener& listener,
@@ -178,13 +177,13 @@ void QXIAPStore_Local::ConfirmPendingPurchase(const QXIAPStoreProduct& product) 
 
 std::vector<QXIAPStore_Local::Unconfirmed> QXIAPStore_Local::ReadUnconfirmed() {
     const std::filesystem::path path = UnconfirmedFilePath();
-    const std::optional<nlohmann::json> json = QXLocalServiceFiles::ReadJson(path, Reader);
+    const std::optional<nlohmann::json> json = QXLocalServiceStore::ReadJson(path, Reader);
     if (!json) {
         return {};
     }
     const auto list = json->is_object() ? json->find("Purchases") : json->end();
     if (list == json->end() || !list->is_array()) {
-        eng::DamagedFile::KeepAside(path, Reader);
+        QXLocalServiceStore::KeepAside(path, Reader);
         return {};
     }
     std::vector<Unconfirmed> purchases;
@@ -213,7 +212,7 @@ bool QXIAPStore_Local::WriteUnconfirmed(const std::vector<Unconfirmed>& purchase
                         {"TransactionID", purchase.m_TransactionID},
                         {"Receipt", purchase.m_Receipt}});
     }
-    return QXLocalServiceFiles::WriteJson(UnconfirmedFilePath(), {{"Purchases", list}}, Reader);
+    return QXLocalServiceStore::WriteJson(UnconfirmedFilePath(), {{"Purchases", list}}, Reader);
 }
 
 std::string QXIAPStore_Local::MakeReceipt(const QXIAPStoreProduct& product,
