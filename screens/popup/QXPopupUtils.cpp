@@ -116,3 +116,27 @@ void QXPopupUtils::ShowTimedToast(const std::string& text, const glm::vec3& loca
 void QXPopupUtils::ShowNotReadyToast() {
     ShowToast(Text(NotReadyTextId), glm::vec3(0.0f), true);
 }
+
+bool QXPopupUtils::OpenPurchaseErrorPopup(const std::string& errorCode) {
+    std::string text = QXTextFormat::Format("{0}\n\n[{1} {2}]", Text(PurchaseErrorTextId),
+                                            Text(PurchaseErrorCodeTextId), errorCode);
+    return OpenErrorPopup(Text(ErrorTitleTextId), std::move(text), nullptr);
+}
+
+bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
+    const auto answer = [onResult](bool yes) {
+        return [onResult, yes](QXPopupData&) {
+            if (onResult) {
+                onResult(yes);
+            }
+        };
+    };
+    if (OpenCommonPopup(Text(YesNoResultTitleTextId), Text(YesNoResultTextId), QXCommonPopupType::YesNo,
+                        answer(true), answer(false), true)) {
+        return true;
+    }
+    if (onResult) {
+        onResult(false);
+    }
+    return false;
+}

@@ -53,6 +53,18 @@ public:
     static bool OpenOfflineErrorPopup(std::function<void()> onConfirm);
     static bool OpenNotReadyErrorPopup(std::function<void()> onConfirm);
 
+    static constexpr uint32_t PurchaseErrorTextId = 512258;
+    static constexpr uint32_t PurchaseErrorCodeTextId = 635650;
+    static constexpr uint32_t YesNoResultTitleTextId = 1189120;
+    static constexpr uint32_t YesNoResultTextId = 1189376;
+
+    // A purchase that failed, with the failure's name as its code; the answer
+    // does nothing.
+    static bool OpenPurchaseErrorPopup(const std::string& errorCode);
+    // Yes answers true; no and every other close answer false. A question that
+    // cannot be shown answers false at once.
+    static bool OpenYesNoResultPopup(std::function<void(bool)> onResult);
+
     // A toast already shown stays as it is unless `replace` closes it first.
     // Its answers do nothing.
     static void ShowToast(std::string text, const glm::vec3& localPosition, bool replace);

@@ -4,29 +4,50 @@
 #include "screens/popup/QXPopupData.h"
 #include "screens/popup/QXPopupManager.h"
 #include "screens/popup/QXPopupObject.h"
+#include "screens/popup/QXPopupType.h"
 
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-// A popup that keeps every request it is asked to show, and stays shown.
+// A popup that keeps every request it is asked to show, and stays shown, or
+// refuses to show it while told to.
 class QXRecordingPopup : public QXPopupObject {
 public:
     std::vector<std::shared_ptr<QXPopupData>>* m_Requests = nullptr;
+    const bool* m_Opens = nullptr;
 
 protected:
     bool OnInitialize() override { return true; }
     bool OnShow(const std::shared_ptr<QXPopupData>& request) override {
         m_Requests->push_back(request);
-        return true;
+        return *m_Opens;
     }
 };
 
-// The app's popup manager for a test: the popups of the given types keep what
-// they are asked to show, in m_Requests; the other types cannot open.
+// The app's popup manager for a test: the popups of the given types, every
+// type by default, keep what they are asked to show in m_Requests; the other
+// types open from their templates. While m_Opens is false they refuse to show.
 class RecordingPopups {
 public:
-    explicit RecordingPopups(std::initializer_list<QXPopupType> types) {
+    RecordingPopups() {
+        std::vector<QXPopupType> all;
+        for (int type = 1; type < static_cast<int>(QXPopupType::MaxCount); ++type) {
+            all.push_back(static_cast<QXPopupType>(type));
+        }
+        Register(all);
+    }
+    explicit RecordingPopups(std::initializer_list<QXPopupType> types) { Register(types); }
+    ~RecordingPopups() { m_Manager.Release(); }
+    RecordingPopups(const RecordingPopups&) = delete;
+    RecordingPopups& operator=(const RecordingPopups&) = delete;
+
+    std::vector<std::shared_ptr<QXPopupData>> m_Requests;
+    bool m_Opens = true;
+    QXPopupManager m_Manager;
+
+private:
+    template <typename Types> void Register(const Types& types) {
         eng::Object* root = eng::Object::Create("PopupRoot");
         m_Manager.Initialize();
         m_Manager.SetPopupRoot(&root->GetTransform());
@@ -34,13 +55,8 @@ public:
             auto* popup = eng::Object::Create("Popup", root)->AddComponent<QXRecordingPopup>();
             popup->GetObject().SetActive(false);
             popup->m_Requests = &m_Requests;
+            popup->m_Opens = &m_Opens;
             m_Manager.Register(type, popup);
         }
     }
-    ~RecordingPopups() { m_Manager.Release(); }
-    RecordingPopups(const RecordingPopups&) = delete;
-    RecordingPopups& operator=(const RecordingPopups&) = delete;
-
-    std::vector<std::shared_ptr<QXPopupData>> m_Requests;
-    QXPopupManager m_Manager;
 };
