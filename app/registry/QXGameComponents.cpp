@@ -61,8 +61,10 @@
 #include "puzzle/stage/QXBlockPropertyData.h"
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
 #include "screens/popup/QXPopupEvHandler.h"
+#include "screens/popup/QXPopup_AppEvaluateRequest.h"
 #include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_CommonAutoHide.h"
+#include "screens/popup/QXPopup_EUGDPR.h"
 #include "screens/popup/QXPopup_Error.h"
 #include "tagdata/game/QXVersion.h"
 #include "toolkit/core/ToolkitComponents.h"
@@ -201,8 +203,10 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXBlockPropertyData>("QXBlockPropertyData");
     ComponentRegistry::Register<QXSkillPropertyData>("QXSkillPropertyData");
     ComponentRegistry::Register<QXPopupEvHandler>("QXPopupEvHandler");
+    ComponentRegistry::Register<QXPopup_AppEvaluateRequest>("QXPopup_AppEvaluateRequest");
     ComponentRegistry::Register<QXPopup_Common>("QXPopup_Common");
     ComponentRegistry::Register<QXPopup_CommonAutoHide>("QXPopup_CommonAutoHide");
+    ComponentRegistry::Register<QXPopup_EUGDPR>("QXPopup_EUGDPR");
     ComponentRegistry::Register<QXPopup_Error>("QXPopup_Error");
     ComponentRegistry::Register<QXVersion>("QXVersion");
     ComponentRegistry::Register<QXAutoDestroy>("QXAutoDestroy");

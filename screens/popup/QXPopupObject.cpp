@@ -100,7 +100,10 @@ void QXPopupObject::Confirm() {
     if (m_CloseListener) {
         m_CloseListener(*this);
     }
-    FinishClose(true);
+    // A close under way has given the answer already.
+    if (!m_IsClosing) {
+        FinishClose(true);
+    }
 }
 
 void QXPopupObject::CloseNoResponse() {

@@ -42,6 +42,7 @@ public:
     void PlayShowAnimation();
     // Cancels after the close state has played, or at once.
     void Close(bool immediate);
+    // Nothing once a close is under way: that close answers.
     void Confirm();
     // Hides without an answer; the request keeps its callbacks.
     void CloseNoResponse();

@@ -1,4 +1,5 @@
 #include "screens/popup/QXPopupUtils.h"
+#include "screens/popup/QXPopup_AppEvaluateRequest.h"
 #include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
@@ -200,6 +201,45 @@ TEST_F(MessagePopupsTest, AToastReplacedInItsFadeOutStartsAgainWhileOneNotReplac
     Seconds(1.6);
     EXPECT_FALSE(m_Manager->IsShowPopup(Type::CommonAutoHide));
     EXPECT_TRUE(m_Log.empty());
+}
+
+} // namespace
+
+namespace {
+
+using Show = QXOptionDefines::AppEvaluateShowType;
+
+TEST_F(MessagePopupsTest, TheRatingRequestAnswersWithThePlayersChoiceOnceAndKeepsTheBackKey) {
+    OlderReceiver older;
+    m_Helper->AddLast(&older);
+    struct Case {
+        const char* button;
+        const char* answer;
+        Show choice;
+    };
+    const Case cases[] = {{"Window/RateNow", "confirm", Show::FirstShow},
+                          {"Window/Later", "cancel", Show::AfterShow},
+                          {"Window/NoThanks", "cancel", Show::DontShow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_Answers.clear();
+        const auto request = Answered(std::make_shared<QXPopup_AppEvaluateRequest::Data>());
+        ASSERT_TRUE(m_Manager->OpenPopup(request));
+        Frames(2);
+        BackKey();
+        Seconds(1.0);
+        BackKey();
+        EXPECT_TRUE(m_Manager->IsShowPopup(Type::AppEvaluateRequest)) << "only a button leaves it";
+        Tap(Type::AppEvaluateRequest, c.button);
+        // The other buttons while it closes change nothing.
+        Tap(Type::AppEvaluateRequest, "Window/Later");
+        Tap(Type::AppEvaluateRequest, "Window/RateNow");
+        Seconds(1.0);
+        EXPECT_EQ(m_Answers, Answers{c.answer});
+        EXPECT_EQ(request->o_AppEvaluateShowType, c.choice);
+    }
+    EXPECT_EQ(older.m_Heard, 0);
+    m_Helper->Remove(&older);
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(PopupFrameworkTest, AnAnimatedCloseLeavesTheOpenListAtOnceAndAnswersCance
     EXPECT_TRUE(popup->IsShow()) << "it plays its close state";
     Seconds(0.25);
     popup->Close(false);
-    EXPECT_TRUE(m_Answers.empty());
+    popup->Confirm();
+    EXPECT_TRUE(m_Answers.empty()) << "the close under way gives the answer";
     Seconds(0.5);
     EXPECT_FALSE(popup->IsShow());
     EXPECT_EQ(m_Answers, Answers{"a cancel"});
