@@ -35,6 +35,9 @@ void QXPopup_CommonAutoHide::UpdateUIState() {
     }
     if (m_ContextLabel) {
         m_ContextLabel->SetText(data->Text);
+        // A label draws from its top edge: as tall as its lines, it stands in
+        // the middle of the plate however many there are.
+        m_ContextLabel->SetHeight(m_ContextLabel->PrintedSize().y);
     }
     if (m_PositionTransform) {
         m_PositionTransform->GetTransform().SetLocalPosition(data->LocalPos);

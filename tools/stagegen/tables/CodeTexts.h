@@ -368,6 +368,10 @@ inline constexpr CodeText kCodeTexts[] = {
       "Đăng nhập thất bại hoặc đã bị hủy.", "Giriş başarısız oldu veya iptal edildi.",
       "เข้าสู่ระบบไม่สำเร็จหรือถูกยกเลิก", "Не удалось войти, или вход был отменён.",
       "लॉग इन विफल रहा या रद्द कर दिया गया।", "Nabigo o kinansela ang pag-log in."}},
+    // Today's date, year first: the marks after the year, the month and the day.
+    {634882, {"년", ".", "年", "年", "年", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+    {635138, {"월", ".", "月", "月", "月", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
+    {635394, {"일", ".", "日", "日", "日", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."}},
 };
 
 } // namespace stagegen
