@@ -38,6 +38,7 @@ protected:
         eng::Paths::SetGeneratedResourcesDir(m_OldGenerated);
         QXTag::QXGameTagBindings::Install();
         m_Tags = Module::SGT<QXTag::QXTagManager>::Create();
+        ASSERT_NE(m_Tags->LoadBinaryData(Language::ENG), nullptr);
         m_UIRoot = QXUIRoot::Create();
         ASSERT_NE(m_UIRoot, nullptr);
         m_Manager->SetPopupRoot(m_UIRoot->PopupParent());
@@ -54,8 +55,9 @@ protected:
         PopupKindsTest::TearDown();
     }
 
+    // As the language popup does: the strings change, the tables stay.
     void UseLanguage(Language language) {
-        ASSERT_NE(m_Tags->LoadBinaryData(language), nullptr);
+        ASSERT_NE(m_Tags->ReloadStringsBinary(language, false, 0), nullptr);
         QXTextLookup::SetSource([this](std::uint32_t id) {
             return QXTag::QXTagStringConvert::GetText(m_Tags->GetStringManager(), id);
         });
