@@ -46,13 +46,13 @@ public:
 
     bool Ready() const { return m_Renderer != nullptr; }
 
-    // Draws the current frame and keeps it as screenshots/ui_screens/<name>.png
+    // Draws the current frame and keeps it as screenshots/<folder>/<name>.png
     // under the test's working folder (the build folder).
-    eng::Image Shoot(const std::string& name) {
+    eng::Image Shoot(const std::string& name, const std::string& folder = "ui_screens") {
         // At the render resolution, which a device short of graphics memory lowers.
         m_Renderer->Render(eng::Screen::Width(), eng::Screen::Height(), m_Width, m_Height, 0.0f);
         eng::Image image = eng::Image::ReadFramebuffer();
-        const std::filesystem::path dir = std::filesystem::path("screenshots") / "ui_screens";
+        const std::filesystem::path dir = std::filesystem::path("screenshots") / folder;
         std::filesystem::create_directories(dir);
         std::string error;
         std::string file = name;

@@ -8,9 +8,11 @@
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/tween/TweenColor.h"
+#include "toolkit/tween/TweenScale.h"
 #include "toolkit/widgets/Label.h"
 #include "toolkit/widgets/ProgressBar.h"
 #include "toolkit/widgets/Sprite.h"
+#include "toolkit/widgets/SpriteAnimation.h"
 
 VORLA_COMPONENT(tk::Panel);
 VORLA_COMPONENT(tk::Root);
@@ -22,3 +24,5 @@ VORLA_COMPONENT(tk::Label);
 VORLA_COMPONENT(tk::Sprite);
 VORLA_COMPONENT(tk::ProgressBar);
 VORLA_COMPONENT(tk::TweenColor);
+VORLA_COMPONENT(tk::TweenScale);
+VORLA_COMPONENT(tk::SpriteAnimation);
