@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything, runs the fuzz targets for a bounded time each, then every test.
+# Checks the include layers, builds everything, runs the fuzz targets for a
+# bounded time each, then every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
+# The layers first: a second to say what a long build would only hide.
+scripts/check_layers.py
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

@@ -20,8 +20,9 @@
 #include "puzzle/system/QXIngameSystem.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/tutorial/QXTutorialSystem.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
-#include "tests/support/StageRun.h"
+#include "tests/puzzle_system/StageRun.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,7 @@ public:
         eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
         eng::Resources::Reset();
         QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+        QXTag::QXGameTagBindings::Install();
         Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0);
         Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
         eng::Screen::SetSize(720, 1280);

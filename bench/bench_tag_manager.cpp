@@ -5,9 +5,10 @@
 #include "platform/system/QXSystemInfo.h"
 #include "puzzle/stage/data/QXStageCategory.h"
 #include "screens/field/data/QXFieldCategory.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagEditorPaths.h"
 #include "tagdata/manager/QXTagManager.h"
-#include "tests/support/StageRun.h"
+#include "tests/puzzle_system/StageRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@ public:
         eng::Paths::SetGeneratedResourcesDir(m_Generated);
         QXTag::QXTagEditorPaths::SetResourcesDir(m_Generated);
         eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+        QXTag::QXGameTagBindings::Install();
         QXTagManager& manager = *Module::SGT<QXTagManager>::Create();
         manager.LoadTextDataFrom(QXTagManager::TextRootPath, QXTag::TranslateType::ENG, true, 0);
         std::filesystem::path root = m_Generated / QXTagManager::BinaryRootPath;

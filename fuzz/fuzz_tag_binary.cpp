@@ -3,7 +3,8 @@
 // file of the data class with that index.
 #include "tagdata/format/QXTagBinaryReader.h"
 #include "tagdata/format/QXTagFormatError.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXGameTagBindings.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     using namespace QXTag;
+    QXGameTagBindings::Install();
     const uint8_t mode = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     QXStringManager strings;

@@ -2,6 +2,7 @@
 // root file, 1 a category file, 2 a string table; bit 7 turns editor mode on.
 #include "tagdata/format/QXTagFormatError.h"
 #include "tagdata/format/QXTagTextReader.h"
+#include "tagdata/game/QXGameTagBindings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     using namespace QXTag;
+    QXGameTagBindings::Install();
     const uint8_t mode = data[0];
     const bool editor = (mode & 0x80) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

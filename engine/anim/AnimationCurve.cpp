@@ -1,23 +1,12 @@
 #include "engine/anim/AnimationCurve.h"
 
-#include <algorithm>
-
 namespace eng {
 
 float AnimationCurve::Evaluate(float time) const {
-    if (m_Keys.empty()) {
-        return 0.0f;
-    }
-    if (time <= m_Keys.front().time) {
-        return m_Keys.front().value;
-    }
-    if (time >= m_Keys.back().time) {
-        return m_Keys.back().value;
-    }
-    const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
+    return Evaluate(std::span<const Keyframe>(m_Keys), time, [](const Keyframe& k) { return k; });
+}
+
+float AnimationCurve::Segment(const Keyframe& a, const Keyframe& b, float time) {
     const float dt = b.time - a.time;
     if (dt <= 0.0f) {
         return b.value;

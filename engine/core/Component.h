@@ -31,6 +31,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object or one above it was moved under another parent, active or not.
+    virtual void OnTransformParentChanged() {}
 
     // Names the configured fields once; templates, cloning and tools all use it.
     virtual void Describe(Fields& /*fields*/) {}

@@ -168,6 +168,21 @@ void World::OnParentChanged(Object& object, Object& oldRoot) {
         object.m_KeepAcrossScenes = oldRoot.m_KeepAcrossScenes;
     }
     UpdateHierarchyActive(object);
+    NotifyParentChanged(object);
+}
+
+void World::NotifyParentChanged(Object& object) {
+    // Indexing, not iterators: a hook may add a component or a child.
+    for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
+        Component& c = *object.m_Components[i];
+        if (!c.m_Destroyed) {
+            c.OnTransformParentChanged();
+        }
+    }
+    const auto& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        NotifyParentChanged(children[i]->GetObject());
+    }
 }
 
 void World::Destroy(Object& object, double delaySeconds) {

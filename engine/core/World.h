@@ -68,6 +68,7 @@ private:
     };
 
     void RefreshComponent(Component& component);
+    void NotifyParentChanged(Object& object);
     void RefreshTree(Object& object);
     void UpdateHierarchyActive(Object& object);
     void MarkHierarchyActive(Object& object, std::vector<Ref<Object>>& changed);

@@ -1,63 +1,17 @@
 #include "engine/gfx/Texture.h"
 
-#include "engine/io/Files.h"
+#include "engine/gfx/ImageFile.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
-#include <charconv>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 namespace eng {
 
-namespace {
-
-// The SVG rasteriser sizes its buffer from the root element's width and
-// height without checking them; a huge or broken size is refused before it
-// runs. Sizes it cannot read are left to the rasteriser's own defaults.
-bool SvgSizeIsSane(const std::filesystem::path& file, std::string& error) {
-    const auto text = Files::ReadAll(file);
-    if (!text) {
-        return true;
-    }
-    const size_t open = text->find("<svg");
-    const size_t close = open == std::string::npos ? open : text->find('>', open);
-    if (close == std::string::npos) {
-        return true;
-    }
-    const std::string_view root = std::string_view(*text).substr(open, close - open);
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    for (const char* attribute : {" width=\"", " height=\""}) {
-        const size_t at = root.find(attribute);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        double value = 0.0;
-        const char* begin = root.data() + at + std::strlen(attribute);
-        const auto [end, ec] = std::from_chars(begin, root.data() + root.size(), value);
-        if (ec != std::errc() || !(value >= 0.0) || value > double(largest)) {
-            error = "the SVG's size is broken or larger than the GPU takes (" + std::to_string(largest) +
-                    " pixels a side)";
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
-    if (file.extension() == ".svg" && !SvgSizeIsSane(file, error)) {
-        error = file.string() + ": " + error;
-        return nullptr;
-    }
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    SDL_Surface* surface = ImageFile::LoadRgba(file, error);
     if (surface == nullptr) {
-        error = "cannot load image " + file.string() + ": " + IMG_GetError();
         return nullptr;
     }
     auto texture = FromSurface(surface, error);
@@ -121,6 +75,17 @@ bool Texture::Update(SDL_Surface* surface) {
     Upload(converted->w, converted->h, converted->pixels, converted->pitch / 4);
     SDL_FreeSurface(converted);
     return true;
+}
+
+std::vector<uint8_t> Texture::ReadPixels() const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4);
+    if (pixels.empty()) {
+        return pixels;
+    }
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
 
 void Texture::SetWrap(TextureWrap wrap) {

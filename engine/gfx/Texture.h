@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -11,7 +12,7 @@ namespace eng {
 
 enum class TextureWrap { Clamp = 0, Repeat = 1, MaxCount = 2 };
 
-// An RGBA texture on the GPU. Images load through SDL2_image, so PNG and SVG
+// An RGBA texture on the GPU. Files load through ImageFile, so PNG and SVG
 // files both work; an SVG is rasterised at its own size. Pixels are kept as
 // given, top row first: v = 0 is the picture's top row, v = 1 its bottom row.
 class Texture {
@@ -26,6 +27,8 @@ public:
     // Replaces the contents, taking the new picture's size.
     bool Update(SDL_Surface* surface);
     void SetWrap(TextureWrap wrap);
+    // The pixels read back from the GPU: RGBA, top row first.
+    std::vector<uint8_t> ReadPixels() const;
 
     unsigned Id() const { return m_Id; }
     int Width() const { return m_Width; }

@@ -1,12 +1,12 @@
 #include "engine/io/Prefs.h"
 
+#include "engine/io/DamagedFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -27,32 +27,6 @@ Store& TheStore() {
     return store;
 }
 
-// A damaged file holds the player's settings: it is kept beside the fresh one
-// under a name that says when it was set aside, so nothing is silently lost.
-void MoveAside(const std::filesystem::path& path) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::filesystem::path aside = path;
-    std::string suffix = ".corrupt-";
-    suffix += std::to_string(stamp);
-    aside += suffix;
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    std::string line = "preferences: ";
-    line += path.string();
-    if (ec) {
-        line += " cannot be read and could not be moved aside (";
-        line += ec.message();
-        line += "); starting with empty preferences";
-    } else {
-        line += " cannot be read; kept as ";
-        line += aside.string();
-        line += ", starting with empty preferences";
-    }
-    Log::Warning(line);
-}
-
 Store& Loaded() {
     Store& store = TheStore();
     if (store.m_Loaded) {
@@ -68,14 +42,12 @@ Store& Loaded() {
         return store;
     }
     const std::optional<std::string> text = Files::ReadAll(path);
-    if (!text) {
-        MoveAside(path);
-        return store;
-    }
-    if (std::optional<Prefs::Entries> entries = Prefs::Parse(*text)) {
+    std::optional<Prefs::Entries> entries = text ? Prefs::Parse(*text) : std::nullopt;
+    if (entries) {
         store.m_Entries = std::move(*entries);
     } else {
-        MoveAside(path);
+        // The file holds the player's settings: it is kept beside the fresh one.
+        DamagedFile::KeepAside(path, "preferences");
     }
     return store;
 }

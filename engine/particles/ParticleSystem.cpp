@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/components/LoadOrReport.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 
@@ -34,8 +33,7 @@ void ParticleSystem::Describe(Fields& f) {
     f("m_Gravity", m_Gravity);
     f("m_Direction", m_Direction);
     f("m_Spread", m_Spread);
-    f("m_Texture", m_Texture);
-    f("m_Material", m_Material);
+    m_Assets.DescribePaths(f);
     f("m_SortingOrder", m_SortingOrder);
     f("m_Depth", m_Depth);
 }
@@ -144,25 +142,13 @@ void ParticleSystem::Update() {
     Simulate(static_cast<float>(Time::DeltaTime()));
 }
 
-void ParticleSystem::Resolve() {
-    Renderer* renderer = Renderer::Current();
-    if (m_Resolved || renderer == nullptr) {
-        return;
-    }
-    m_Resolved = true;
-    if (!m_Texture.empty()) {
-        m_TextureRef = LoadOrReport<Texture>(GetObject(), "texture", m_Texture);
-    }
-    if (!m_Material.empty()) {
-        m_MaterialRef = LoadOrReport<Material>(GetObject(), "material", m_Material);
-    }
-}
-
 void ParticleSystem::Submit(SpriteBatch& batch) {
     if (!m_RendererEnabled || m_Particles.empty()) {
         return;
     }
-    Resolve();
+    m_Assets.Resolve(GetObject());
+    const Material* material = m_Assets.GetMaterial().get();
+    const Texture* texture = m_Assets.GetTexture().get();
     for (const Particle& p : m_Particles) {
         const float t = std::clamp(p.m_Age / p.m_Life, 0.0f, 1.0f);
         const float half = 0.5f * m_StartSize * (1.0f + (m_EndSizeScale - 1.0f) * t);
@@ -170,8 +156,7 @@ void ParticleSystem::Submit(SpriteBatch& batch) {
         const glm::vec2 corners[4] = {
             p.m_Position + glm::vec2(-half, -half), p.m_Position + glm::vec2(-half, half),
             p.m_Position + glm::vec2(half, half), p.m_Position + glm::vec2(half, -half)};
-        batch.AddQuad(Key(), m_MaterialRef.get(), m_TextureRef.get(), corners, {0.0f, 1.0f, 1.0f, 0.0f},
-                      color);
+        batch.AddQuad(Key(), material, texture, corners, {0.0f, 1.0f, 1.0f, 0.0f}, color);
     }
 }
 

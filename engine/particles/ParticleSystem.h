@@ -3,20 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/SpriteVertex.h"
+#include "engine/gfx/components/DrawableAssets.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
-#include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace eng {
-
-class Material;
-class Texture;
 
 // Emits sprites from its object's position that fly out, fall under gravity,
 // shrink or grow, and fade from the start colour to the end colour over their
@@ -62,7 +58,6 @@ private:
     };
 
     void Emit(int count);
-    void Resolve();
 
     float m_Duration = 1.0f;
     bool m_Loop = false;
@@ -79,20 +74,16 @@ private:
     glm::vec2 m_Gravity{0.0f};
     float m_Direction = 90.0f;
     float m_Spread = 360.0f;
-    std::string m_Texture;
-    std::string m_Material;
+    DrawableAssets m_Assets;
     int m_SortingOrder = 0;
     int m_Depth = 0;
 
     std::vector<Particle> m_Particles;
     std::minstd_rand m_Random{12345u};
-    std::shared_ptr<const Texture> m_TextureRef;
-    std::shared_ptr<const Material> m_MaterialRef;
     float m_Time = 0.0f;
     float m_EmitDebt = 0.0f;
     bool m_Playing = false;
     bool m_RendererEnabled = true;
-    bool m_Resolved = false;
 };
 
 } // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 // engine/task/Waits.h, an asynchronous load, or another Task. Tasks are lazy:
 // nothing runs until a component starts it (Component::StartTask) or another
 // task awaits it, in which case the awaiting task goes on when this one ends.
-class Task {
+class [[nodiscard]] Task {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

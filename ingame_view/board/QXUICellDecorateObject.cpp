@@ -24,7 +24,6 @@ void SetPicture(tk::Sprite& sprite, std::string_view atlasPath, std::string_view
 void Reparent(eng::Transform& child, eng::Transform* parent) {
     child.SetParent(parent, true);
     child.SetLocalScale(glm::vec3(1.0f));
-    tk::Widget::RefreshPanels(child.GetObject());
 }
 
 } // namespace
@@ -90,15 +89,8 @@ void QXUICellDecorateObject::SetSpriteParent(eng::Transform* parent) {
 }
 
 void QXUICellDecorateObject::ReturnDecoSpriteParent() {
-    if (!m_Sprite) {
-        return;
-    }
-    eng::Transform& sprite = m_Sprite->GetTransform();
-    if (sprite.Parent() != &GetTransform()) {
-        Module::Utils::QXTransform::AttachChild(&GetTransform(), &sprite);
-        tk::Widget::RefreshPanels(sprite.GetObject());
-    } else {
-        Module::Utils::QXTransform::ResetLocal(&sprite);
+    if (m_Sprite) {
+        Module::Utils::QXTransform::AttachChild(&GetTransform(), &m_Sprite->GetTransform());
     }
 }
 

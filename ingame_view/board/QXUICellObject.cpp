@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "toolkit/core/Widget.h"
 
 bool QXUICellObject::Initialize(int x, int y, QXCellUsableType usableType, QXCellRegionType regionType,
                                 QXBlockKindType initKind, QXBlockRotateType initRotation, bool isStatic) {
@@ -23,7 +22,6 @@ void QXUICellObject::SetParent(eng::Transform* parent) {
     eng::Transform& t = GetTransform();
     t.SetParent(parent, true);
     t.SetLocalScale(glm::vec3(1.0f));
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUICellObject::SetLocalPosition(const glm::vec3& position) {

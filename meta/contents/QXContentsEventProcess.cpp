@@ -42,10 +42,9 @@
 #include "meta/user/QXPlayerTutorial.h"
 #include "meta/user/QXUserDataLogic.h"
 #include "platform/gameservice/QXGameCenterLogic.h"
+#include "puzzle/random/QXRandom.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "tagdata/manager/QXTagDataLogic.h"
-
-#include <random>
+#include "tagdata/game/QXTagDataLogic.h"
 
 namespace {
 
@@ -131,6 +130,16 @@ void CreateAccount(QXLocalDB& db, const QXContentsEventCallback& callback) {
     Respond(res, callback);
 }
 
+// Seeded from the clock until a seed is set.
+QXRandom& DailyRandom() {
+    static QXRandom random = [] {
+        QXRandom fresh;
+        fresh.SetSeed(0);
+        return fresh;
+    }();
+    return random;
+}
+
 int32_t DrawDailyRandomLevel(int32_t current) {
     std::vector<int32_t> candidates;
     if (const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance()) {
@@ -143,9 +152,7 @@ int32_t DrawDailyRandomLevel(int32_t current) {
     if (candidates.empty()) {
         return current;
     }
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
-    return candidates[pick(generator)];
+    return candidates[static_cast<size_t>(DailyRandom().Range(0, static_cast<int>(candidates.size())))];
 }
 
 void UpdateDailyContents(QXLocalDB& db, const QXContentsEventCallback& callback) {
@@ -389,6 +396,10 @@ void QXContentsEventProcess::BuyProduct(const std::string& productId, uint32_t s
     res.HintCount = db->Account().m_HintCount;
     res.IsVipUser = purchase.m_IsVipUser;
     Respond(res, callback);
+}
+
+void QXContentsEventProcess::SetRandomSeed(int seed) {
+    DailyRandom().SetSeed(seed);
 }
 
 bool QXContentsEventProcess::CanEnterNormalLevel(int32_t level) {

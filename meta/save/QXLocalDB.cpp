@@ -1,5 +1,6 @@
 #include "meta/save/QXLocalDB.h"
 
+#include "engine/io/DamagedFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
@@ -9,7 +10,6 @@
 #include "platform/system/QXSystemInfo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <system_error>
@@ -144,37 +144,7 @@ std::optional<std::string> QXLocalDB::ReadBytes(const std::filesystem::path& pat
 }
 
 void QXLocalDB::MoveAside(const std::filesystem::path& path) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::error_code ec;
-    std::filesystem::path aside;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix = ".corrupt-";
-        suffix += std::to_string(stamp);
-        if (attempt > 0) {
-            suffix += '-';
-            suffix += std::to_string(attempt);
-        }
-        aside = path;
-        aside += suffix;
-        if (!std::filesystem::exists(aside, ec)) {
-            break;
-        }
-    }
-    std::filesystem::rename(path, aside, ec);
-    std::string line = "save file ";
-    line += path.string();
-    if (ec) {
-        line += " cannot be decoded and could not be moved aside (";
-        line += ec.message();
-        line += "); starting from a fresh record";
-    } else {
-        line += " cannot be decoded; kept as ";
-        line += aside.filename().string();
-        line += ", starting from a fresh record";
-    }
-    eng::Log::Warning(line);
+    eng::DamagedFile::KeepAside(path, "save file");
 }
 
 bool QXLocalDB::WriteBytes(const std::string& bytes, const std::filesystem::path& path) {

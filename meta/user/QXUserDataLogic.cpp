@@ -7,7 +7,7 @@
 #include "meta/save/QXLocalDataLogic.h"
 #include "meta/user/QXAccountData.h"
 #include "meta/user/QXUserDataManager.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include <algorithm>
 

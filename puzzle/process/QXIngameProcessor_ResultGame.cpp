@@ -18,7 +18,7 @@
 #include "puzzle/system/QXIngameSystem.h"
 #include "screens/popup/QXPopupUtils.h"
 #include "screens/popup/QXPopup_LevelClear.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 namespace {
 

@@ -38,7 +38,6 @@
 #include "puzzle/system/QXInGameTurnController.h"
 #include "puzzle/system/QXIngameStageLayout.h"
 #include "screens/tutorial/QXTutorialSystem.h"
-#include "toolkit/core/Widget.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <algorithm>
@@ -73,12 +72,6 @@ template <typename Count> std::vector<int32_t> MostCounted(const QX3MBoard* boar
         }
     }
     return ids;
-}
-
-void RefreshPanelsUnder(eng::Transform* parent) {
-    if (parent) {
-        tk::Widget::RefreshPanels(parent->GetObject());
-    }
 }
 
 } // namespace
@@ -521,7 +514,6 @@ void QXIngameSystem::SetTutorialFocus(bool on, const std::vector<QXCoordinate>& 
     }
     if (view) {
         view->SetDecoParentAll(focusParent);
-        RefreshPanelsUnder(focusParent);
     }
 }
 
@@ -537,7 +529,6 @@ void QXIngameSystem::ClearTutorialFocus() {
         }
     }
     view->ReturnCellAndDecoParentAll();
-    RefreshPanelsUnder(view->BlockPanelTransform());
 }
 
 void QXIngameSystem::RefreshHintUI() {

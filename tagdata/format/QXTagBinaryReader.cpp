@@ -3,7 +3,7 @@
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagParserUtils.h"
 #include "tagdata/format/QXTagTranslationResolver.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/meta/QXTagConfigration.h"
 #include "tagdata/meta/QXTagDataTypeManager.h"
 
 namespace QXTag {
@@ -37,7 +37,7 @@ size_t EncodedSize(TagType type) {
 } // namespace
 
 QXTagBinaryReader::QXTagBinaryReader() {
-    QXTagDataConfigration::Initialize();
+    QXTagConfigration::Initialize(nullptr);
 }
 
 std::unique_ptr<QXTagRootData> QXTagBinaryReader::ReadRootFile(const std::filesystem::path& path,

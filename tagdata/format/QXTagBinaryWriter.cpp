@@ -2,14 +2,14 @@
 
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagParserUtils.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/meta/QXTagConfigration.h"
 
 #include <stdexcept>
 
 namespace QXTag {
 
 QXTagBinaryWriter::QXTagBinaryWriter() {
-    QXTagDataConfigration::Initialize();
+    QXTagConfigration::Initialize(nullptr);
 }
 
 bool QXTagBinaryWriter::WriteAll(const QXTagRootData* root, const std::filesystem::path& path, uint32_t) {

@@ -3,7 +3,7 @@
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagParserUtils.h"
 #include "tagdata/format/QXTagTranslationResolver.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/meta/QXTagConfigration.h"
 #include "tagdata/meta/QXTagDataTypeManager.h"
 #include "tagdata/meta/QXTagTypeOf.h"
 
@@ -54,7 +54,7 @@ struct DepthGuard {
 } // namespace
 
 QXTagTextReader::QXTagTextReader() {
-    QXTagDataConfigration::Initialize();
+    QXTagConfigration::Initialize(nullptr);
 }
 
 std::unique_ptr<QXTagRootData> QXTagTextReader::ReadRootFile(const std::filesystem::path& path,

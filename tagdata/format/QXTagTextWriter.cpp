@@ -3,7 +3,7 @@
 #include "tagdata/core/QXCategoryOptionFlag.h"
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagParserUtils.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/meta/QXTagConfigration.h"
 #include "tagdata/meta/QXTagEnumInfo.h"
 
 namespace QXTag {
@@ -27,7 +27,7 @@ const char* BoolText(bool value) {
 } // namespace
 
 QXTagTextWriter::QXTagTextWriter() {
-    QXTagDataConfigration::Initialize();
+    QXTagConfigration::Initialize(nullptr);
 }
 
 void QXTagTextWriter::Setup(const QXTagRootData& root, uint32_t optionFlags) {

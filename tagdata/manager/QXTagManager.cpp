@@ -1,26 +1,6 @@
 #include "tagdata/manager/QXTagManager.h"
 
-#include "app/single/SGT.h"
-#include "app/sound/QXSoundCategory.h"
 #include "engine/io/Log.h"
-#include "meta/category/chest/QXChestCategory.h"
-#include "meta/category/common/QXContentsCommonCategory.h"
-#include "meta/category/dailyreward/QXDailyRewardCategory.h"
-#include "meta/category/festival/QXFestivalCategory.h"
-#include "meta/category/item/QXItemCategory.h"
-#include "meta/category/loading/QXLoadingCategory.h"
-#include "meta/category/quest/QXQuestCategory.h"
-#include "meta/category/reward/QXRewardDropCategory.h"
-#include "meta/category/roulette/QXRouletteCategory.h"
-#include "meta/category/shop/QXShopCategory.h"
-#include "meta/common/QXCommonDefines.h"
-#include "puzzle/stage/data/QXStageCategory.h"
-#include "puzzle/tables/QXAICategory.h"
-#include "puzzle/tables/QXBotDataCategory.h"
-#include "puzzle/tables/QXIngameCommonCategory.h"
-#include "puzzle/tables/QXSkillCategory.h"
-#include "screens/field/data/QXFieldCategory.h"
-#include "screens/tutorial/data/QXTutorialCategory.h"
 #include "tagdata/core/QXTagUID.h"
 #include "tagdata/format/QXTagBinaryWriter.h"
 #include "tagdata/format/QXTagFiles.h"
@@ -28,8 +8,9 @@
 #include "tagdata/format/QXTagTextReader.h"
 #include "tagdata/format/QXTagTextWriter.h"
 #include "tagdata/manager/QXTagAssets.h"
+#include "tagdata/manager/QXTagBindings.h"
 #include "tagdata/manager/QXTagUtils.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/meta/QXTagConfigration.h"
 
 #include <algorithm>
 #include <exception>
@@ -83,30 +64,19 @@ template <typename Read> auto Reported(Read&& read) -> decltype(read()) {
     }
 }
 
-template <typename T> void Bind(const QXTagRootData* root, std::string_view name) {
-    Module::SGT<T>::Set(root ? dynamic_cast<T*>(root->GetCategory(name)) : nullptr);
+// The game's data classes, before every load, reload and text save.
+void RegisterClasses() {
+    if (const QXTagBindings* bindings = QXTagBindings::Installed()) {
+        bindings->RegisterClasses();
+    } else {
+        QXTagConfigration::Initialize(nullptr);
+    }
 }
 
-// The holders in binding order; none for every holder without a root.
 void BindAll(const QXTagRootData* root) {
-    Bind<QXSkillCategory>(root, "SkillCategory");
-    Bind<QXStageCategory>(root, "StageCategory");
-    Bind<QXFieldCategory>(root, "FieldCategory");
-    Bind<QXItemCategory>(root, "ItemCategory");
-    Bind<QXRewardDropCategory>(root, "RewardDropCategory");
-    Bind<QXRouletteCategory>(root, "RouletteCategory");
-    Bind<QXAICategory>(root, "AICategory");
-    Bind<QXShopCategory>(root, "ShopCategory");
-    Bind<QXContentsCommonCategory>(root, "ContentsCommonCategory");
-    Bind<QXIngameCommonCategory>(root, "IngameCommonCategory");
-    Bind<QXTutorialCategory>(root, "TutorialCategory");
-    Bind<QXSoundCategory>(root, "SoundCategory");
-    Bind<QXLoadingCategory>(root, "LoadingCategory");
-    Bind<QXQuestCategory>(root, "QuestCategory");
-    Bind<QXDailyRewardCategory>(root, "DailyRewardCategory");
-    Bind<QXBotDataCategory>(root, "BotDataCategory");
-    Bind<QXFestivalCategory>(root, "FestivalCategory");
-    Bind<QXChestCategory>(root, "ChestCategory");
+    if (const QXTagBindings* bindings = QXTagBindings::Installed()) {
+        bindings->BindCategories(root);
+    }
 }
 
 std::unique_ptr<QXTagRootData> ReadBinaryRootFile(QXTagBinaryReader& reader, std::string_view rootPath,
@@ -184,7 +154,7 @@ QXTagManager::FileNames QXTagManager::SplitRootPath(std::string_view path) {
 }
 
 QXTagManager::QXTagManager() {
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
 }
 
 QXTagManager::~QXTagManager() {
@@ -215,7 +185,7 @@ void QXTagManager::ReadBinaryStrings(QXTagBinaryReader& reader, QXTagRootData& r
 
 void QXTagManager::QueueBinaryCategoryLoad() {
     m_CurLoadCount = 0;
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     m_CategoryIndex = 0;
     m_Phase = m_Root && m_BinaryReader ? LoadPhase::Categories : LoadPhase::Finish;
 }
@@ -265,14 +235,14 @@ void QXTagManager::FinishLoad() {
 
 QXTagRootData* QXTagManager::LoadTextData(TranslateType language, bool editor, uint8_t userId) {
     m_CurLoadCount = m_TotalLoadCount;
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     return LoadTextDataFrom(TextRootPath, language, editor, userId);
 }
 
 QXTagRootData* QXTagManager::LoadTextDataFrom(std::string_view path, TranslateType language, bool editor,
                                               uint8_t userId) {
     m_CurLoadCount = m_TotalLoadCount;
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     QXTagTextReader reader;
     const FileNames files = SplitRootPath(path);
 
@@ -317,7 +287,7 @@ QXTagRootData* QXTagManager::LoadBinaryData(TranslateType language) {
 
 QXTagRootData* QXTagManager::LoadBinaryData(std::string_view path, TranslateType language) {
     m_CurLoadCount = m_TotalLoadCount;
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     QXTagBinaryReader reader;
     const FileNames files = SplitRootPath(path);
     auto root = ReadBinaryRootFile(reader, path, language, 0);
@@ -349,7 +319,7 @@ QXTagRootData* QXTagManager::ReloadStringsBinary(TranslateType language, bool ed
         return nullptr;
     }
     m_CurLoadCount = m_TotalLoadCount;
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     QXTagBinaryReader reader;
     HeldAsset asset(SplitRootPath(m_RootPath).StringTable());
     asset.Require();
@@ -368,7 +338,7 @@ QXTagRootData* QXTagManager::ReloadStringsText(TranslateType language, bool edit
     if (!m_Root) {
         return nullptr;
     }
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     QXTagTextReader reader;
     HeldAsset asset(SplitRootPath(m_RootPath).StringTable());
     asset.Require();
@@ -425,23 +395,8 @@ void QXTagManager::UnbindCategories() {
 }
 
 void QXTagManager::ScanShopProducts() {
-    const QXShopCategory* shops = Module::SGT<QXShopCategory>::Instance();
-    if (!shops) {
-        return;
-    }
-    for (const auto& [uid, shop] : shops->Datas) {
-        if (shop->ShopType != ShopType::InApp) {
-            continue;
-        }
-        for (const auto& item : shop->ShopItemDatas) {
-            if (item->ItemBuyType == ShopItemBuyType::Once_Ads) {
-                QXCommonDefines::AdsRemoveShopUID = shop->UID;
-                QXCommonDefines::AdsRemoveShopItemUID = item->UID;
-            } else if (item->ItemBuyType == ShopItemBuyType::Once_OpenHardStage) {
-                QXCommonDefines::OpenHardStageShopUID = shop->UID;
-                QXCommonDefines::OpenHardStageShopItemUID = item->UID;
-            }
-        }
+    if (const QXTagBindings* bindings = QXTagBindings::Installed()) {
+        bindings->ScanShopProducts();
     }
 }
 
@@ -456,18 +411,15 @@ bool QXTagManager::SaveBinary(const std::filesystem::path& path) {
         return false;
     }
     RebuildStageMap();
-    if (QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance()) {
-        stages->SaveAllStageFiles();
-    }
-    if (QXTutorialCategory* tutorials = Module::SGT<QXTutorialCategory>::Instance()) {
-        tutorials->ExportSequenceFiles();
+    if (const QXTagBindings* bindings = QXTagBindings::Installed()) {
+        bindings->SaveRecordFiles();
     }
     std::filesystem::create_directories(path.parent_path());
     return QXTagBinaryWriter().WriteAll(m_Root.get(), path, 0);
 }
 
 bool QXTagManager::SaveText(const std::filesystem::path& path) {
-    QXTagDataConfigration::Initialize();
+    RegisterClasses();
     return QXTagTextWriter().WriteAll(m_Root.get(), path, 0);
 }
 
@@ -490,25 +442,9 @@ bool QXTagManager::SaveStringTableText(const std::filesystem::path& path) {
 }
 
 void QXTagManager::RebuildStageMap() {
-    const QXFieldCategory* fields = Module::SGT<QXFieldCategory>::Instance();
-    QXStageCategory* stages = Module::SGT<QXStageCategory>::Instance();
-    if (!fields || !stages) {
-        return;
+    if (const QXTagBindings* bindings = QXTagBindings::Installed()) {
+        bindings->RebuildStageMap();
     }
-    std::vector<uint32_t> order;
-    for (const auto* list : fields->FieldLists()) {
-        for (const auto& field : *list) {
-            const uint32_t uid = field->StageMapUID;
-            if (std::find(order.begin(), order.end(), uid) == order.end() && stages->GetStageData(uid)) {
-                order.push_back(uid);
-            }
-        }
-    }
-    QXTagMap<uint32_t, QXStageData> rebuilt;
-    for (const uint32_t uid : order) {
-        rebuilt.Add(uid, stages->Datas.Remove(uid));
-    }
-    stages->Datas = std::move(rebuilt);
 }
 
 void QXTagManager::RaiseUidMaximum(uint8_t userId, uint32_t number) {

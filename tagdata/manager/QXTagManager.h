@@ -16,7 +16,8 @@ class QXTagTextReader;
 
 // Owner of the game's data set: loads it (binary form at boot, one category per
 // frame; text form all at once), binds every category to the holder of its
-// class, reloads the texts on a language change and clears it all at shutdown.
+// class through the game's installed bindings (QXTagBindings), reloads the
+// texts on a language change and clears it all at shutdown.
 // Load failures of the root or the string table throw QXTagFormatError after a
 // log line naming the file.
 class QXTagManager {

@@ -1,6 +1,6 @@
 #include "tagdata/manager/QXTagUtils.h"
 
-#include "app/util/QXPath.h"
+#include "tagdata/manager/QXTagBindings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,7 +47,8 @@ std::string QXTagUtils::NormalizeResourcePath(std::string_view input) {
     std::string path(input);
     std::replace(path.begin(), path.end(), '\\', '/');
     // Without a known project folder no path lies inside it.
-    const std::string project = QXPath::GetProjectPath();
+    const QXTagBindings* bindings = QXTagBindings::Installed();
+    const std::string project = bindings ? bindings->ProjectPath() : std::string();
     auto contains = [&](std::string_view text) {
         return !project.empty() && path.find(text) != std::string::npos;
     };

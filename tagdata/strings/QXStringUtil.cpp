@@ -1,10 +1,18 @@
 #include "tagdata/strings/QXStringUtil.h"
 
-#include "platform/device/QXPreciseLocale.h"
-
 #include <stdexcept>
 
 namespace QXTag {
+
+namespace {
+
+std::string (*ms_CurrencySymbol)() = nullptr;
+
+} // namespace
+
+void QXStringUtil::SetCurrencySymbolSource(std::string (*currencySymbol)()) {
+    ms_CurrencySymbol = currencySymbol;
+}
 
 void QXStringUtil::AddPrefix(std::string& text, std::string_view prefix) {
     if (!text.empty() && !prefix.empty() && text.rfind(prefix, 0) != 0) {
@@ -42,8 +50,11 @@ std::string QXStringUtil::Truncate(const std::string& text, size_t length, std::
 }
 
 std::string QXStringUtil::PrefixCurrencySymbol(const std::string& text) {
+    if (!ms_CurrencySymbol) {
+        return text;
+    }
     try {
-        return QXPreciseLocale::GetCurrencySymbol() + text;
+        return ms_CurrencySymbol() + text;
     } catch (const std::runtime_error&) {
         return text;
     }

@@ -17,6 +17,10 @@ public:
     static std::string Truncate(const std::string& text, size_t length, std::string_view suffix);
     // The device's currency symbol before the text; the text alone when the locale cannot say.
     static std::string PrefixCurrencySymbol(const std::string& text);
+    // Where the device's currency symbol comes from: the game hands in the
+    // device's locale, and without a source no symbol is known. A source throws
+    // std::runtime_error when the locale cannot be read.
+    static void SetCurrencySymbolSource(std::string (*currencySymbol)());
     static bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
     static bool ContainsAsciiLetter(std::string_view text);
 };

@@ -51,7 +51,7 @@ TEST(LoadFunctionDataList, AStepGetsTheVeryArgumentsQueuedWithIt) {
                             }},
              args);
     auto record = list.GetFunctionData(0);
-    record->Function.Call(record->Args);
+    const eng::Task step = record->Function.Call(record->Args);
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->get(), args.get());
 }

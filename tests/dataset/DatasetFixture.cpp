@@ -3,6 +3,7 @@
 #include "engine/io/Paths.h"
 #include "engine/resources/Resources.h"
 #include "platform/system/QXSystemInfo.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagEditorPaths.h"
 
 #include <unistd.h>
@@ -18,6 +19,7 @@ void DatasetFixture::SetUp() {
     QXTag::QXTagEditorPaths::SetResourcesDir(m_Generated);
     eng::Resources::Reset();
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+    QXTag::QXGameTagBindings::Install();
     Module::SGT<QXTag::QXTagManager>::Create();
 }
 

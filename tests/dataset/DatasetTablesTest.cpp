@@ -14,7 +14,7 @@
 #include "meta/common/QXCommonDefines.h"
 #include "puzzle/tables/QXIngameCommonCategory.h"
 #include "tagdata/format/QXTagFiles.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include <map>
 #include <set>

@@ -2,7 +2,7 @@
 #include "engine/io/Paths.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
-#include "tagdata/manager/QXVersion.h"
+#include "tagdata/game/QXVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
 #include "DatasetFixture.h"
 #include "RecordWalk.h"
 
+#include "app/util/render/QXFontLoader.h"
 #include "engine/gfx/text/FontLibrary.h"
 #include "engine/gfx/text/TextLayout.h"
 #include "meta/category/item/QXItemCategory.h"
-#include "screens/popup/QXPopupUtils.h"
 #include "tagdata/strings/QXTranslateEditorStringData.h"
-#include "ui/helpers/QXValueAnimation.h"
+#include "toolkit/render/UIFont.h"
+#include "toolkit/render/UIFonts.h"
+#include "tools/stagegen/tables/CodeTexts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,9 +55,9 @@ void CollectTemplateTextIds(const nlohmann::json& node, const std::string& file,
 // template or a popup may name a text that no data record uses.
 std::map<uint32_t, std::string> UsedTextIdsWithTemplates(const QXTag::QXTagRootData& root) {
     std::map<uint32_t, std::string> used = UsedTextIds(root);
-    used.emplace(QXPopupUtils::ErrorTitleTextId, "QXPopupUtils::ErrorTitleTextId");
-    used.emplace(QXPopupUtils::StageLoadErrorTextId, "QXPopupUtils::StageLoadErrorTextId");
-    used.emplace(QXValueAnimation::BestScoreTextId, "QXValueAnimation::BestScoreTextId");
+    for (const stagegen::CodeText& text : stagegen::kCodeTexts) {
+        used.emplace(text.Id, "code text " + std::to_string(text.Id));
+    }
     const auto resources = std::filesystem::path(VORLA_SOURCE_DIR) / "assets" / "Resources";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
         if (entry.path().extension() == ".json") {
@@ -64,26 +66,6 @@ std::map<uint32_t, std::string> UsedTextIdsWithTemplates(const QXTag::QXTagRootD
         }
     }
     return used;
-}
-
-// The language tag whose font draws a display language.
-const char* FontTag(QXTag::TranslateType language) {
-    switch (language) {
-    case QXTag::TranslateType::KOR:
-        return "ko";
-    case QXTag::TranslateType::JPN:
-        return "ja";
-    case QXTag::TranslateType::ZH_HANS:
-        return "zh-Hans";
-    case QXTag::TranslateType::ZH_HANT:
-        return "zh-Hant";
-    case QXTag::TranslateType::TH:
-        return "th";
-    case QXTag::TranslateType::HI:
-        return "hi";
-    default:
-        return "en";
-    }
 }
 
 } // namespace
@@ -127,18 +109,32 @@ TEST_F(DatasetTextsTest, ARecordShowsTheTextOfTheDisplayLanguage) {
     }
 }
 
-TEST_F(DatasetTextsTest, EveryTextOfTheSetIsDrawnWithoutAMissingGlyph) {
+// The interface font of each display language draws that language's texts,
+// and Hangul too: the language list shows each language's name in its own
+// script, whatever the display language.
+TEST_F(DatasetTextsTest, EveryTextOfTheSetIsDrawnInItsLanguagesInterfaceFontWithoutAMissingGlyph) {
     LoadEditorText();
-    eng::FontLibrary fonts;
+    tk::UIFont* common = tk::UIFonts::Find(QXFontLoader::CommonUIFontPath);
+    ASSERT_NE(common, nullptr);
+    eng::Font& before = common->DynamicFont();
     QXTag::QXStringManager& strings = *Manager().GetStringManager();
-    for (const auto& [id, member] : UsedTextIdsWithTemplates(*Manager().Root())) {
-        auto* entry = dynamic_cast<QXTag::QXTranslateEditorStringData*>(strings.FindEntry(id));
-        ASSERT_NE(entry, nullptr) << member;
-        for (const auto& [language, text] : entry->GetTexts()) {
-            eng::TextLayout layout;
-            layout.Build(fonts.ForLanguage(FontTag(language)), text, {});
+    const std::map<uint32_t, std::string> used = UsedTextIdsWithTemplates(*Manager().Root());
+    for (int i = 0; i < static_cast<int>(QXTag::TranslateType::Max_Count); ++i) {
+        const auto language = static_cast<QXTag::TranslateType>(i);
+        SCOPED_TRACE(QXFontLoader::GetFont(language));
+        QXFontLoader::ApplyLanguageFont(language);
+        const eng::Font& font = common->DynamicFont();
+        eng::TextLayout layout;
+        layout.Build(font, "한국어 게임을 시작합니다", {});
+        EXPECT_EQ(layout.MissingGlyphs(), 0) << "a Hangul line";
+        for (const auto& [id, member] : used) {
+            auto* entry = dynamic_cast<QXTag::QXTranslateEditorStringData*>(strings.FindEntry(id));
+            ASSERT_NE(entry, nullptr) << member;
+            const std::string& text = entry->GetText(language);
+            layout.Build(font, text, {});
             EXPECT_EQ(layout.MissingGlyphs(), 0) << text;
         }
     }
-    EXPECT_TRUE(fonts.MissingFiles().empty());
+    common->SetDynamicFont(before);
+    EXPECT_TRUE(tk::UIFonts::Library().MissingFiles().empty());
 }

@@ -10,7 +10,7 @@
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include <map>
 #include <set>

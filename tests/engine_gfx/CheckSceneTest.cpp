@@ -76,6 +76,7 @@ TEST(CheckScene, ScreenshotShowsEachPieceWhereTheScenePutsIt) {
     const auto water = shot.At(510, 400);
     EXPECT_GT(water[2], 200);
     EXPECT_LT(water[0], 150);
+    EXPECT_LT(shot.At(420, 310)[2], 200) << "no water outside the round mask";
 
     // Every label row (36 pixels apart, from y = 550) carries white ink.
     for (int row = 0; row < 17; ++row) {

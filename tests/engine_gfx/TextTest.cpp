@@ -196,4 +196,34 @@ TEST_F(TextTest, FontNamesAndLanguagesResolve) {
     EXPECT_TRUE(m_Fonts.MissingFiles().empty());
 }
 
+TEST_F(TextTest, EachNamedFontDrawsEveryScriptInFacesOfItsOwnDesign) {
+    const struct {
+        const char* font;
+        eng::TextScript script;
+        const char* family;
+        const char* style;
+    } cases[] = {
+        {"Noto Serif Bold", eng::TextScript::Latin, "Noto Serif", "Bold"},
+        {"Noto Serif", eng::TextScript::Han, "Noto Serif CJK JP", "Regular"},
+        {"Noto Serif", eng::TextScript::Hangul, "Noto Serif CJK KR", "Regular"},
+        {"Noto Serif Thai Bold", eng::TextScript::Thai, "Noto Serif Thai", "Bold"},
+        {"Noto Serif Thai Bold", eng::TextScript::Common, "Noto Serif Thai", "Bold"},
+        {"Noto Serif Bold", eng::TextScript::Devanagari, "Noto Serif Devanagari", "Bold"},
+        {"Noto Sans SC Bold", eng::TextScript::Latin, "Noto Sans", "Bold"},
+        {"Noto Sans TC Bold", eng::TextScript::Han, "Noto Sans CJK TC", "Bold"},
+        {"Arial.ttf", eng::TextScript::Latin, "Noto Sans", "Regular"},
+        {"Arial.ttf", eng::TextScript::Han, "Noto Sans CJK JP", "Regular"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        const eng::Font* font = m_Fonts.Get(c.font);
+        ASSERT_NE(font, nullptr);
+        TTF_Font* face = font->Face(c.script, 24);
+        ASSERT_NE(face, nullptr);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(face), c.family);
+        EXPECT_STREQ(TTF_FontFaceStyleName(face), c.style);
+    }
+    EXPECT_TRUE(m_Fonts.MissingFiles().empty());
+}
+
 } // namespace

@@ -55,8 +55,6 @@ protected:
         grass->SetColor(kMeadow);
         meadow->AddComponent<tk::Panel>()->SetDepth(21);
         Module::Utils::QXTransform::AttachChildWithLayer(m_Root->IngameParent(), &m_View->GetTransform());
-        tk::Widget::RefreshPanels(m_View->GetObject());
-        tk::Widget::RefreshPanels(*meadow);
     }
     void Shutdown() {
         eng::World::Get().Reset();

@@ -11,8 +11,9 @@
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "puzzle/system/QXIngameStageLayout.h"
 #include "screens/field/data/QXFieldCategory.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
-#include "tests/support/StageRun.h"
+#include "tests/puzzle_system/StageRun.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 // The game's data set in its text form: the stages and the tiles' path masks.
 inline void LoadDataSet() {
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+    QXTag::QXGameTagBindings::Install();
     ASSERT_NE(Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0),
               nullptr);
 }

@@ -1,14 +1,37 @@
+#include "meta/contents/QXContentsEventProcess.h"
 #include "meta/contents/QXContentsEventSender.h"
 #include "meta/contents/records/QXContentsEventData_Res_UpdateDailyContents.h"
 #include "tests/meta_contents/ContentsFixture.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
 constexpr std::int64_t Hour = 3600;
 
-class DailyRotationTest : public ContentsTest {};
+class DailyRotationTest : public ContentsTest {
+protected:
+    void TearDown() override {
+        QXContentsEventProcess::SetRandomSeed(0);
+        ContentsTest::TearDown();
+    }
+
+    // The drawn levels of as many expired periods in a row, each one cleared.
+    std::vector<int> DrawnLevels(int periods) {
+        std::vector<int> levels;
+        QXLocalData_Account& a = m_Db.Account();
+        a.SetEnterDailyType(1);
+        a.m_EnterDailyFieldLevel = 11;
+        for (int i = 0; i < periods; ++i) {
+            a.m_DailyFieldClearCount = 1;
+            a.m_EndDailyFieldTimeSec = QXTime::GetLocalSeconds() - 1;
+            QXContentsEventSender::UpdateDailyContents(nullptr);
+            levels.push_back(a.m_EnterDailyFieldLevel);
+        }
+        return levels;
+    }
+};
 
 // The period ends at 09:00 local time of the next calendar day, however late or
 // early today the rotation runs.
@@ -75,6 +98,14 @@ TEST_F(DailyRotationTest, AnExpiredPeriodMovesOnByWhatThePlayerDid) {
             EXPECT_TRUE(m_Db.IsAccountDirty());
         }
     }
+}
+
+TEST_F(DailyRotationTest, DrawnLevelsRepeatUnderTheSameSeed) {
+    QXContentsEventProcess::SetRandomSeed(4711);
+    const std::vector<int> first = DrawnLevels(12);
+    QXContentsEventProcess::SetRandomSeed(4711);
+    EXPECT_EQ(DrawnLevels(12), first);
+    EXPECT_EQ(std::set<int>(first.begin(), first.end()), (std::set<int>{11, 12, 13}));
 }
 
 TEST_F(DailyRotationTest, APeriodNotYetOverIsKeptAlsoWhenTheClockWasMovedBack) {

@@ -8,6 +8,7 @@
 #include "puzzle/match/QXInGameUtil.h"
 #include "puzzle/stage/data/QXBlockKindInfo.h"
 #include "puzzle/stage/data/QXStageCategory.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,7 @@ protected:
         eng::Paths::SetGeneratedResourcesDir(m_Generated);
         eng::Resources::Reset();
         QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+        QXTag::QXGameTagBindings::Install();
         Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0);
     }
     void TearDown() override {

@@ -11,8 +11,9 @@
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/field/data/QXFieldData.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
-#include "tests/support/StageRun.h"
+#include "tests/puzzle_system/StageRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ void DataSetStages::Load() {
     eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
     eng::Resources::Reset();
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
+    QXTag::QXGameTagBindings::Install();
     auto* manager = Module::SGT<QXTag::QXTagManager>::Create();
     ASSERT_NE(manager->LoadTextData(QXTag::TranslateType::ENG, false, 0), nullptr);
     ASSERT_NE(Module::SGT<QXFieldCategory>::Instance(), nullptr);

@@ -34,7 +34,7 @@
 #include "puzzle/system/QXIngameSystem.h"
 #include "screens/tutorial/QXTutorialSystem.h"
 #include "tests/platform_analytics/RecordingAnalytics.h"
-#include "tests/support/StageRun.h"
+#include "tests/puzzle_system/StageRun.h"
 #include "tests/support/TempDataDir.h"
 #include "ui/screen/QXSafeRect.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/tables/QXAICategory.h"
 #include "puzzle/tables/QXActorCategory.h"
 #include "puzzle/tables/QXSkillCategory.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 #include "tagdata/meta/QXTagDataTypeManager.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "tagdata/core/QXTagMap.h"
 #include "tagdata/core/QXTagRootData.h"
 #include "tagdata/core/QXTagUID.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 #include "tagdata/meta/QXMetaDataManager.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
 #include "tagdata/meta/QXTagDataTypeManager.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "tagdata/format/QXTagFiles.h"
 #include "tagdata/format/QXTagTextReader.h"
 #include "tagdata/format/QXTagTextWriter.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 
 #include <gtest/gtest.h>
 

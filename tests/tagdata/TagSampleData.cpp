@@ -2,7 +2,7 @@
 
 #include "tagdata/core/QXTagUID.h"
 #include "tagdata/format/QXTagParserUtils.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 #include "tagdata/meta/QXTagEnumInfo.h"
 #include "tagdata/strings/QXTranslateEditorStringData.h"
 

@@ -4,7 +4,7 @@
 #include "meta/common/QXCommonDefines.h"
 #include "puzzle/stage/data/QXStageData.h"
 #include "screens/field/data/QXFieldCategory.h"
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include <stdexcept>
 

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "platform/system/QXSystemInfo.h"
 #include "tagdata/format/QXTagTextWriter.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagEditorPaths.h"
 
 #include <unistd.h>
@@ -21,6 +22,7 @@ void TagManagerFixture::SetUp() {
     eng::Resources::Reset();
     eng::Log::SetSink([this](eng::LogLevel, std::string_view text) { m_Log.emplace_back(text); });
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Release);
+    QXTag::QXGameTagBindings::Install();
     Module::SGT<QXTag::QXTagManager>::Create();
 }
 

@@ -1,6 +1,7 @@
 #include "app/util/QXPath.h"
 #include "engine/io/Paths.h"
 #include "tagdata/core/QXTagUID.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagAssets.h"
 #include "tagdata/manager/QXTagManager.h"
 #include "tagdata/manager/QXTagUtils.h"
@@ -10,6 +11,7 @@
 using namespace QXTag;
 
 TEST(TagUtils, NormalizeResourcePathGivesTheLoaderForm) {
+    QXGameTagBindings::Install();
     QXPath::SetPlatformDataPath("/proj/assets");
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},

@@ -4,7 +4,7 @@
 #include "engine/io/Paths.h"
 #include "engine/resources/Resources.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
-#include "tagdata/manager/QXVersion.h"
+#include "tagdata/game/QXVersion.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "Gallery.h"
 #include "UITest.h"
 
+#include "engine/io/Log.h"
 #include "toolkit/render/Atlas.h"
 #include "toolkit/render/AtlasLibrary.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,16 @@ TEST_F(AtlasTest, MissingBrokenOrEscapingAtlasesAreEmpty) {
     for (const char* path : {"Atlas/None", "Atlas/Escape", "../data/Atlas/Tiny", "/etc/passwd", ""}) {
         EXPECT_EQ(tk::AtlasLibrary::Get().Load(path), nullptr) << path;
     }
+}
+
+TEST_F(AtlasTest, AnSvgTooLargeToRasteriseLeavesTheFolderWithoutAnAtlas) {
+    std::vector<std::string> lines;
+    auto previous =
+        eng::Log::SetSink([&](eng::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    EXPECT_EQ(tk::AtlasLibrary::Get().Load("Atlas/Oversized"), nullptr);
+    eng::Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Huge.svg: the SVG's size is broken or larger"), std::string::npos) << lines[0];
 }
 
 } // namespace

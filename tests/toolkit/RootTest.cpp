@@ -76,7 +76,7 @@ TEST_F(UITest, AnchorsStretchAWidgetOverItsTarget) {
 
 namespace {
 
-TEST_F(UITest, WidgetsKeepTheirPanelUntilTheyLookAgain) {
+TEST_F(UITest, WidgetsMovedUnderAnotherPanelJoinIt) {
     eng::Object* a = PanelObject("A", m_RootObject, 1);
     eng::Object* b = PanelObject("B", m_RootObject, 2);
     eng::Object* item = eng::Object::Create("Item", a);
@@ -85,13 +85,20 @@ TEST_F(UITest, WidgetsKeepTheirPanelUntilTheyLookAgain) {
     tk::Widget* c = child->AddComponent<tk::Widget>();
     EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>());
     item->GetTransform().SetParent(&b->GetTransform(), true);
-    EXPECT_EQ(w->GetPanel(), a->GetComponent<tk::Panel>()) << "lifted widgets stay with their panel";
-    tk::Widget::RefreshPanels(*item);
     EXPECT_EQ(w->GetPanel(), b->GetComponent<tk::Panel>());
-    EXPECT_EQ(c->GetPanel(), b->GetComponent<tk::Panel>());
+    EXPECT_EQ(c->GetPanel(), b->GetComponent<tk::Panel>()) << "the widgets below move along";
     const auto& drawn = b->GetComponent<tk::Panel>()->Widgets();
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), w), 1);
     EXPECT_TRUE(a->GetComponent<tk::Panel>()->Widgets().empty());
+
+    // Moved while switched off, it joins its new panel when switched on.
+    item->SetActive(false);
+    item->GetTransform().SetParent(&a->GetTransform(), true);
+    EXPECT_TRUE(b->GetComponent<tk::Panel>()->Widgets().empty());
+    item->SetActive(true);
+    EXPECT_EQ(a->GetComponent<tk::Panel>()->Widgets().size(), 2u);
+    item->GetTransform().SetParent(&b->GetTransform(), true);
+
     // A destroyed panel is looked for again.
     eng::DestroyNow(b->GetComponent<tk::Panel>());
     EXPECT_EQ(w->GetPanel(), m_RootObject->GetComponent<tk::Panel>());

@@ -1,12 +1,16 @@
 #include "UITest.h"
 
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
+#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/tween/TweenPosition.h"
 #include "toolkit/tween/TweenRotation.h"
 #include "toolkit/tween/TweenScale.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,7 +50,7 @@ TEST_P(TweenSamples, ValuesFrameByFrame) {
 }
 
 using S = tk::TweenStyle;
-std::string CaseName(const ::testing::TestParamInfo<TweenCase>& info) {
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name = info.param.m_Name;
     for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) {
@@ -65,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         TweenCase{"loop wraps", S::Loop, 0.0f, 1.0f, true, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f}, true},
         TweenCase{"ping-pong turns", S::PingPong, 0.0f, 0.5f, true, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f}, true},
         TweenCase{"zero duration ends at once", S::Once, 0.0f, 0.0f, true, {1.0f}, false}),
-    CaseName);
+    CaseName<TweenCase>);
 
 TEST_F(UITest, RestartIdiomPlaysFromTheBeginningWhateverItDidBefore) {
     eng::Object* o = eng::Object::Create("Cover", m_RootObject);
@@ -118,6 +122,74 @@ TEST_F(UITest, BeginReusesTheTweenerAndStartsFromTheCurrentValue) {
     tk::TweenRotation* r = tk::TweenRotation::Begin(*o, -1.0f, {0.0f, 0.0f, 90.0f});
     EXPECT_NEAR(o->GetTransform().LocalEulerAngles().z, 90.0f, 1e-3);
     EXPECT_FALSE(r->Enabled());
+}
+
+struct TurnCase {
+    const char* m_Name;
+    float m_From;
+    float m_To;
+    // The angle halfway through the turn, forward and played back alike.
+    float m_Halfway;
+};
+
+class QuarterTurns : public UITest, public ::testing::WithParamInterface<TurnCase> {
+protected:
+    // How far the object's z rotation stands from `degrees`, the short way round.
+    float OffBy(float degrees) const {
+        const float z = m_Turned->GetTransform().LocalEulerAngles().z;
+        return std::abs(std::remainder(z - degrees, 360.0f));
+    }
+    eng::Object* m_Turned = nullptr;
+};
+
+// The mode comes from the template; Begin, as a turn command calls it, keeps it.
+TEST_P(QuarterTurns, TurnTheShortWayForwardAndBack) {
+    const TurnCase& c = GetParam();
+    tk::ToolkitComponents::Register();
+    std::string error;
+    auto source = eng::ObjectTemplate::Parse(
+        R"({"name": "Picture", "components": [{"type": "tk::TweenRotation", "enabled": false, "mode": 1}]})",
+        "picture", error);
+    ASSERT_TRUE(source) << error;
+    m_Turned = eng::Instantiate(*source, m_RootObject, &error);
+    ASSERT_NE(m_Turned, nullptr) << error;
+    m_Turned->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, c.m_From});
+    tk::TweenRotation* turn = tk::TweenRotation::Begin(*m_Turned, 1.0f, {0.0f, 0.0f, c.m_To});
+    ASSERT_EQ(turn->m_Mode, tk::RotationMode::QuarterTurn);
+
+    Frames(2, 0.25);
+    EXPECT_LT(OffBy(c.m_Halfway), 0.01f) << "forward halfway";
+    Frames(2, 0.25);
+    EXPECT_LT(OffBy(c.m_To), 0.01f) << "forward end";
+    EXPECT_FALSE(turn->Enabled());
+
+    turn->PlayReverse();
+    Frames(2, 0.25);
+    EXPECT_LT(OffBy(c.m_Halfway), 0.01f) << "back halfway";
+    Frames(2, 0.25);
+    EXPECT_LT(OffBy(c.m_From), 0.01f) << "back at the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurns,
+                         ::testing::Values(TurnCase{"from 270 to 0 turns +90", 270.0f, 0.0f, 315.0f},
+                                           TurnCase{"from 0 to -90 turns -90", 0.0f, -90.0f, -45.0f},
+                                           TurnCase{"from 0 to -270 turns +90", 0.0f, -270.0f, 45.0f},
+                                           TurnCase{"from 180 to -90 turns +90", 180.0f, -90.0f, 225.0f},
+                                           TurnCase{"from 90 to -270 stays", 90.0f, -270.0f, 90.0f},
+                                           TurnCase{"from -3 to 0 turns +3", -3.0f, 0.0f, -1.5f},
+                                           TurnCase{"from 357 to 0 turns +3", 357.0f, 0.0f, 358.5f},
+                                           TurnCase{"from 3 to -90 turns -93", 3.0f, -90.0f, -43.5f},
+                                           TurnCase{"from 0 to -180 turns -180", 0.0f, -180.0f, -90.0f}),
+                         CaseName<TurnCase>);
+
+TEST_F(UITest, TheDefaultModeTurnsTheAnglesAsWritten) {
+    eng::Object* o = eng::Object::Create("Spun", m_RootObject);
+    tk::TweenRotation* spin = tk::TweenRotation::Begin(*o, 1.0f, {0.0f, 0.0f, 360.0f});
+    Frames(2, 0.25);
+    EXPECT_NEAR(std::abs(std::remainder(o->GetTransform().LocalEulerAngles().z - 180.0f, 360.0f)), 0.0f,
+                0.01f)
+        << "a full turn is half done, not skipped";
+    EXPECT_EQ(spin->m_Mode, tk::RotationMode::Euler);
 }
 
 TEST_F(UITest, TweenersOnRealTimeRunWhileTheGameIsPaused) {

@@ -2,6 +2,7 @@
 
 #include "app/single/SGT.h"
 #include "meta/category/loading/QXLoadingCategory.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
 #include "ui/loading/QXLoadingGroupType.h"
 
@@ -18,6 +19,7 @@ public:
     using Groups = std::vector<std::pair<QXLoadingGroupType, std::vector<std::string>>>;
 
     static void Install(const Groups& groups) {
+        QXTag::QXGameTagBindings::Install();
         QXTag::QXTagManager* tags = Module::SGT<QXTag::QXTagManager>::Create();
         tags->LoadTextData(QXTag::TranslateType::ENG, false, 0);
         // The data set's own category goes; this one takes its place.

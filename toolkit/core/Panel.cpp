@@ -65,6 +65,16 @@ bool Panel::DrawsBefore(const Panel& a, const Panel& b) {
     return a.m_Serial < b.m_Serial;
 }
 
+int Panel::Rank() const {
+    int rank = 0;
+    for (const Panel* other : Panels()) {
+        if (other != this && DrawsBefore(*other, *this)) {
+            ++rank;
+        }
+    }
+    return rank;
+}
+
 void Panel::SetAlpha(float alpha) {
     m_Alpha = std::clamp(alpha, 0.0f, 1.0f);
 }
@@ -154,17 +164,11 @@ eng::ClipRegion RegionOf(const Panel& panel) {
 } // namespace
 
 void Panel::Submit(eng::SpriteBatch& batch) {
-    // The rank among all panels is the batch's first sort key, so panels draw
-    // in their order whatever order the renderer asks them in.
-    int rank = 0;
-    for (const Panel* other : Panels()) {
-        if (other != this && DrawsBefore(*other, *this)) {
-            ++rank;
-        }
-    }
+    // The rank is the batch's first sort key, so panels draw in their order
+    // whatever order the renderer asks them in.
     const Panel* clipper = Clipper();
     UIDrawContext context(batch);
-    context.BeginPanel(rank, clipper != nullptr ? batch.AddClip(RegionOf(*clipper)) : std::uint16_t(0));
+    context.BeginPanel(Rank(), clipper != nullptr ? batch.AddClip(RegionOf(*clipper)) : std::uint16_t(0));
     // A widget may join or leave while others draw (a label finding its font).
     m_DrawScratch = m_Widgets;
     for (Widget* w : m_DrawScratch) {

@@ -37,6 +37,9 @@ public:
     // The order among panels: sorting order (when switched on) first, then depth.
     int EffectiveSortingOrder() const { return m_UseSortingOrder ? m_SortingOrder : 0; }
     static bool DrawsBefore(const Panel& a, const Panel& b);
+    // The place among the enabled panels in draw order: the first sort key of
+    // all that draws with this panel.
+    int Rank() const;
 
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha);

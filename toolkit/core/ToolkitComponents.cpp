@@ -16,6 +16,7 @@
 #include "toolkit/layout/SpringPanel.h"
 #include "toolkit/layout/Table.h"
 #include "toolkit/layout/WrapContent.h"
+#include "toolkit/render/RendererDepth.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/tween/TweenColor.h"
 #include "toolkit/tween/TweenFill.h"
@@ -49,6 +50,7 @@ void ToolkitComponents::Register() {
     ComponentRegistry::Register<SpringPanel>("tk::SpringPanel");
     ComponentRegistry::Register<Table>("tk::Table");
     ComponentRegistry::Register<WrapContent>("tk::WrapContent");
+    ComponentRegistry::Register<RendererDepth>("tk::RendererDepth");
     ComponentRegistry::Register<TweenAlpha>("tk::TweenAlpha");
     ComponentRegistry::Register<TweenColor>("tk::TweenColor");
     ComponentRegistry::Register<TweenFill>("tk::TweenFill");

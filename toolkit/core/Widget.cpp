@@ -136,6 +136,14 @@ Panel* Widget::FindPanel() {
     return panel;
 }
 
+std::optional<eng::SortKey> Widget::DrawKey() {
+    const Panel* panel = GetPanel();
+    if (panel == nullptr || !IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    return eng::SortKey{panel->Rank(), m_Depth};
+}
+
 void Widget::RefreshPanels(eng::Object& object) {
     std::vector<Widget*> widgets;
     object.GetComponentsInChildren<Widget>(widgets, true);

@@ -3,9 +3,11 @@
 #include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/SpriteVertex.h"
 #include "toolkit/core/AnchorPoint.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace tk {
 
@@ -22,6 +24,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    // Draws with the panel of its new place.
+    void OnTransformParentChanged() override { FindPanel(); }
 
     int Depth() const { return m_Depth; }
     void SetDepth(int depth) { m_Depth = depth; }
@@ -50,11 +54,16 @@ public:
     // bottom-left, top-left, top-right, bottom-right.
     void WorldCorners(glm::vec3 (&out)[4]) const;
 
-    // The panel this widget draws with. It is looked up once and kept, also
-    // across re-parenting, until FindPanel looks it up again.
+    // The panel this widget draws with. It is looked up once and kept until
+    // the widget or one above it moves under another parent, or FindPanel
+    // looks it up again.
     Panel* GetPanel();
     Panel* FindPanel();
-    // Every widget under the object (itself included) looks up its panel again.
+    // The sort key the widget draws with: its panel's rank and its depth; none
+    // while it is switched off or has no panel.
+    std::optional<eng::SortKey> DrawKey();
+    // Every widget under the object (itself included) looks up its panel again,
+    // for a panel added or removed above them.
     static void RefreshPanels(eng::Object& object);
 
     AnchorPoint m_LeftAnchor;

@@ -8,7 +8,6 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/time/Time.h"
 #include "toolkit/core/Root.h"
-#include "toolkit/core/Widget.h"
 #include "toolkit/drag/DragDropContainer.h"
 #include "toolkit/drag/DragDropRoot.h"
 #include "toolkit/input/EventSystem.h"
@@ -255,7 +254,6 @@ void DragDropItem::BeginDragState() {
         ZeroZ(t);
     }
     RepositionLayout(parent);
-    Widget::RefreshPanels(GetObject());
 }
 
 void DragDropItem::OnDragDropMove(const glm::vec2& delta) {
@@ -286,7 +284,6 @@ void DragDropItem::OnDragDropRelease(eng::Object* surface) {
         t.SetParent(&old->GetTransform(), true);
     }
     RepositionLayout(GetObject().Parent());
-    Widget::RefreshPanels(GetObject());
     if (m_DragScrollView && GetObject().ActiveInHierarchy()) {
         StartTask(EnableDragScrollViewSoon());
     }

@@ -1,33 +1,15 @@
 #include "toolkit/render/Atlas.h"
 
+#include "engine/gfx/ImageFile.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tk {
 namespace {
-
-SDL_Surface* LoadRgba(const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        error = "cannot load image ";
-        error += file.string();
-        error += ": ";
-        error += IMG_GetError();
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        error = "cannot convert image ";
-        error += file.string();
-    }
-    return rgba;
-}
 
 int IntOf(const nlohmann::json& object, const char* key) {
     const auto it = object.find(key);
@@ -75,7 +57,7 @@ std::unique_ptr<Atlas> Atlas::FromJson(const std::filesystem::path& file, std::s
         return nullptr;
     }
     std::unique_ptr<Atlas> atlas(new Atlas());
-    atlas->m_Pixels = LoadRgba(file.parent_path() / imageName, error);
+    atlas->m_Pixels = eng::ImageFile::LoadRgba(file.parent_path() / imageName, error);
     if (atlas->m_Pixels == nullptr) {
         return nullptr;
     }
@@ -120,7 +102,7 @@ std::unique_ptr<Atlas> Atlas::FromSvgFolder(const std::filesystem::path& folder,
     std::sort(files.begin(), files.end());
     std::vector<SDL_Surface*> pictures;
     for (const auto& f : files) {
-        SDL_Surface* s = LoadRgba(f, error);
+        SDL_Surface* s = eng::ImageFile::LoadRgba(f, error);
         if (s == nullptr) {
             for (SDL_Surface* p : pictures) {
                 SDL_FreeSurface(p);

@@ -21,6 +21,7 @@ void AtlasLibrary::SetRoot(std::filesystem::path root) {
 }
 
 void AtlasLibrary::Clear() {
+    m_LoadOrder.clear();
     m_Atlases.clear();
     m_Textures.clear();
 }
@@ -72,7 +73,19 @@ Atlas* AtlasLibrary::Load(std::string_view path) {
     }
     Atlas* raw = atlas.get();
     m_Atlases.emplace(std::string(path), std::move(atlas));
+    if (raw != nullptr) {
+        m_LoadOrder.emplace_back(std::filesystem::path(path).filename().string(), raw);
+    }
     return raw;
+}
+
+Atlas* AtlasLibrary::FindLoaded(std::string_view name) const {
+    for (const auto& [loadedName, atlas] : m_LoadOrder) {
+        if (loadedName == name) {
+            return atlas;
+        }
+    }
+    return nullptr;
 }
 
 const eng::Texture* AtlasLibrary::LoadTexture(std::string_view path) {

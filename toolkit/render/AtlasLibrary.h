@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Texture;
@@ -27,6 +28,9 @@ public:
     std::filesystem::path Root() const;
 
     Atlas* Load(std::string_view path);
+    // The first atlas loaded whose name, the last part of its path, is `name`;
+    // null while none is.
+    Atlas* FindLoaded(std::string_view name) const;
     // A PNG or SVG picture; needs a current GL context.
     const eng::Texture* LoadTexture(std::string_view path);
     void Clear();
@@ -38,6 +42,7 @@ private:
 
     std::filesystem::path m_Root;
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> m_Atlases;
+    std::vector<std::pair<std::string, Atlas*>> m_LoadOrder; // name, atlas
     std::map<std::string, std::unique_ptr<eng::Texture>, std::less<>> m_Textures;
 };
 

@@ -6,14 +6,25 @@
 
 namespace tk {
 
-// The object's local rotation as Euler angles in degrees, blended angle by
-// angle so that a turn of 360 degrees really turns once.
+// How the angles travel from `from` to `to`.
+enum class RotationMode {
+    // Angle by angle as written, so that a turn of 360 degrees really turns once.
+    Euler = 0,
+    // Each angle the short way round (at most half a turn), whatever range the
+    // angles are written in: a picture read back at 270 degrees and sent to 0
+    // turns one quarter, not three.
+    QuarterTurn = 1,
+    MaxCount = 2
+};
+
+// The object's local rotation as Euler angles in degrees.
 class TweenRotation : public Tweener {
 public:
     void Describe(eng::Fields& fields) override;
 
     glm::vec3 m_From{0.0f};
     glm::vec3 m_To{0.0f};
+    RotationMode m_Mode = RotationMode::Euler;
 
     glm::vec3 Value() const { return GetTransform().LocalEulerAngles(); }
     void SetValue(const glm::vec3& degrees) { GetTransform().SetLocalEulerAngles(degrees); }

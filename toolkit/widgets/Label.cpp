@@ -3,6 +3,7 @@
 #include "engine/gfx/text/FontLibrary.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/render/UIDrawContext.h"
+#include "toolkit/render/UIFont.h"
 #include "toolkit/render/UIFonts.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ void Label::Describe(eng::Fields& fields) {
     fields("spacingY", m_SpacingY);
     fields("wordWrap", m_WordWrap);
     fields("alignment", m_Alignment);
+    m_FontResolved = false;
     m_Dirty = true;
 }
 
@@ -30,6 +32,7 @@ void Label::SetText(std::string text) {
 void Label::SetFontName(std::string name) {
     if (name != m_FontName) {
         m_FontName = std::move(name);
+        m_FontResolved = false;
         m_Dirty = true;
     }
 }
@@ -65,8 +68,15 @@ void Label::SetAlignment(eng::TextAlign align) {
 
 eng::Font& Label::GetFont() const {
     eng::FontLibrary& fonts = UIFonts::Library();
-    eng::Font* font = fonts.Get(m_FontName);
-    return font != nullptr ? *font : fonts.Default();
+    if (!m_FontResolved) {
+        m_FontResolved = true;
+        m_LibraryFont = fonts.Get(m_FontName);
+        m_UIFont = m_LibraryFont == nullptr ? UIFonts::Find(m_FontName) : nullptr;
+    }
+    if (m_UIFont != nullptr) {
+        return m_UIFont->DynamicFont();
+    }
+    return m_LibraryFont != nullptr ? *m_LibraryFont : fonts.Default();
 }
 
 eng::TextSettings Label::Settings() const {
@@ -79,9 +89,11 @@ eng::TextSettings Label::Settings() const {
 }
 
 const eng::TextLayout& Label::Layout() {
-    if (m_Dirty) {
+    const eng::Font& font = GetFont();
+    if (m_Dirty || m_LayoutFont != &font) {
         m_Dirty = false;
-        m_Layout.Build(GetFont(), m_Text, Settings());
+        m_LayoutFont = &font;
+        m_Layout.Build(font, m_Text, Settings());
     }
     return m_Layout;
 }

@@ -13,8 +13,12 @@ class Font;
 
 namespace tk {
 
+class UIFont;
+
 // Text in a named font at a pixel size, wrapped at the widget's width when
-// word wrap is on, drawn from the widget's top edge.
+// word wrap is on, drawn from the widget's top edge. The name is a library
+// font ("Noto Sans Bold") or the resource path of a font object
+// ("Font/Font_CommonUI"), whose font may change under the label.
 class Label : public Widget {
 public:
     void Describe(eng::Fields& fields) override;
@@ -24,6 +28,8 @@ public:
     void SetText(std::string text);
     const std::string& FontName() const { return m_FontName; }
     void SetFontName(std::string name);
+    // What the name stands for now.
+    eng::Font& GetFont() const;
     int FontSize() const { return m_FontSize; }
     void SetFontSize(int size);
     int SpacingY() const { return m_SpacingY; }
@@ -43,7 +49,6 @@ protected:
     void OnResize() override { m_Dirty = true; }
 
 private:
-    eng::Font& GetFont() const;
     eng::TextSettings Settings() const;
     const eng::TextLayout& Layout();
 
@@ -53,6 +58,11 @@ private:
     int m_SpacingY = 0;
     bool m_WordWrap = true;
     eng::TextAlign m_Alignment = eng::TextAlign::Left;
+    // The name is looked up once; a font object is asked for its font each time.
+    mutable bool m_FontResolved = false;
+    mutable eng::Font* m_LibraryFont = nullptr;
+    mutable const UIFont* m_UIFont = nullptr;
+    const eng::Font* m_LayoutFont = nullptr;
     eng::TextLayout m_Layout;
     eng::TextTexture m_Picture;
     bool m_Dirty = true;

@@ -19,7 +19,7 @@
 #include "screens/field/data/QXFieldCategory.h"
 #include "screens/tutorial/data/QXTutorialCategory.h"
 #include "tagdata/format/QXTagTextWriter.h"
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 #include "tools/stagegen/kinds/KindTable.h"
 #include "tools/stagegen/layout/StageBook.h"
 #include "tools/stagegen/layout/StageRecords.h"

@@ -2,6 +2,7 @@
 #include "engine/io/Paths.h"
 #include "puzzle/stage/data/QXStageCategory.h"
 #include "screens/field/data/QXFieldCategory.h"
+#include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagEditorPaths.h"
 #include "tagdata/manager/QXTagManager.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         // Stages and tutorials dropped from the text set must not linger as files.
         std::filesystem::remove_all(binaryRoot.parent_path());
 
+        QXTag::QXGameTagBindings::Install();
         QXTag::QXTagManager* manager = Module::SGT<QXTag::QXTagManager>::Create();
         // Editor mode keeps every language of the string table.
         manager->LoadTextDataFrom(QXTag::QXTagManager::TextRootPath, QXTag::TranslateType::ENG, true, 0);

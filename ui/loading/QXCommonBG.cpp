@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenColor.h"
 
 VORLA_COMPONENT(QXCommonBG);
@@ -25,9 +24,6 @@ QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
     if (parent != nullptr) {
         clone->SetLayer(parent->GetObject().Layer());
     }
-    // Widgets keep the panel they found when enabled; under a new parent
-    // they draw with its panel instead.
-    tk::Widget::RefreshPanels(*clone);
     return bg;
 }
 

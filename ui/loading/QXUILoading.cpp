@@ -29,9 +29,6 @@ void Attach(eng::Object& object, eng::Transform* parent) {
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
-    // Widgets keep the panel they found when enabled; under a new parent
-    // they draw with its panel instead.
-    tk::Widget::RefreshPanels(object);
 }
 
 const QXLoadingGroupData* GroupOf(QXLoadingGroupType type) {

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "toolkit/core/Widget.h"
 
 VORLA_COMPONENT(QXUITitle);
 
@@ -41,9 +40,6 @@ void QXUITitle::SetParent(eng::Transform* parent) {
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(glm::vec3(1.0f));
-    // Widgets keep the panel they found when enabled; under a new parent
-    // they draw with its panel instead.
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUITitle::ResetAnimInfo() {

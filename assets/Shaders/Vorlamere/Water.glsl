@@ -1,11 +1,16 @@
 // The water look of a tile: two wave textures slide along their directions
 // (`_MoveValue` and `_MoveValue2` are driven by the water movers from -1 to 1)
-// and brighten the water colour where they show.
+// and brighten the water colour where they show. `_MaskTex` is the tile
+// picture's water region, laid over the quad like the picture itself and
+// fixed while the waves slide: its grey level (or alpha) says how much water
+// shows, so a mask of white shapes on transparent works as well as a grey
+// picture.
 #include "SpriteCommon.glsl"
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform sampler2D _SubTex;
 uniform vec4 _SubTex_ST;
+uniform sampler2D _MaskTex;
 uniform vec4 _Color;
 uniform vec4 _WaterColor;
 uniform vec4 _MoveDirection;
@@ -29,7 +34,8 @@ void main() {
     vec2 uv2 = v_RawUv * _SubTex_ST.xy + _SubTex_ST.zw + _MoveDirection2.xy * _MoveValue2;
     float wave = texture(_MainTex, uv1).a * _TextureVisibility + texture(_SubTex, uv2).a * _TextureVisibility2;
     vec3 rgb = _WaterColor.rgb * (1.0 + wave * _Factor);
-    vec4 c = vec4(rgb, _WaterColor.a * _WaterAlpha) * v_Color * _Color;
+    vec4 mask = texture(_MaskTex, v_RawUv);
+    vec4 c = vec4(rgb, _WaterColor.a * _WaterAlpha * mask.r * mask.a) * v_Color * _Color;
     c.a *= ClipFactor();
     o_Color = c;
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/components/LoadOrReport.h"
 #include "engine/templates/Fields.h"
 
 namespace eng {
@@ -13,8 +12,7 @@ SpriteRenderer::~SpriteRenderer() {
 }
 
 void SpriteRenderer::Describe(Fields& f) {
-    f("m_Texture", m_Texture);
-    f("m_Material", m_Material);
+    m_Assets.DescribePaths(f);
     f("m_Size", m_Size);
     f("m_Pivot", m_Pivot);
     f("m_Color", m_Color);
@@ -24,7 +22,7 @@ void SpriteRenderer::Describe(Fields& f) {
 }
 
 void SpriteRenderer::Awake() {
-    Resolve();
+    m_Assets.Resolve(GetObject());
 }
 
 void SpriteRenderer::OnEnable() {
@@ -36,32 +34,28 @@ void SpriteRenderer::OnDisable() {
 }
 
 void SpriteRenderer::SetTexture(std::shared_ptr<const Texture> texture) {
-    m_Texture.clear();
-    m_TextureRef = std::move(texture);
+    m_Assets.SetTexture(std::move(texture));
 }
 
 void SpriteRenderer::SetTexturePath(std::string path) {
-    m_Texture = std::move(path);
-    m_Resolved = false;
+    m_Assets.SetTexturePath(std::move(path));
 }
 
 void SpriteRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
-    m_Material.clear();
-    m_Shared = std::move(material);
+    m_Assets.SetMaterial(std::move(material));
     m_Own.reset();
 }
 
 void SpriteRenderer::SetMaterialPath(std::string path) {
-    m_Material = std::move(path);
+    m_Assets.SetMaterialPath(std::move(path));
     m_Own.reset();
-    m_Resolved = false;
 }
 
 Material* SpriteRenderer::OwnMaterial() {
-    Resolve();
+    m_Assets.Resolve(GetObject());
     if (!m_Own) {
         Renderer* renderer = Renderer::Current();
-        const Material* base = m_Shared.get();
+        const Material* base = m_Assets.GetMaterial().get();
         if (base == nullptr && renderer != nullptr) {
             base = renderer->Batch().DefaultMaterial();
         }
@@ -78,22 +72,8 @@ void SpriteRenderer::SetKey(const SortKey& key) {
     m_Depth = key.m_Depth;
 }
 
-void SpriteRenderer::Resolve() {
-    Renderer* renderer = Renderer::Current();
-    if (m_Resolved || renderer == nullptr) {
-        return;
-    }
-    m_Resolved = true;
-    if (!m_Texture.empty()) {
-        m_TextureRef = LoadOrReport<Texture>(GetObject(), "texture", m_Texture);
-    }
-    if (!m_Material.empty()) {
-        m_Shared = LoadOrReport<Material>(GetObject(), "material", m_Material);
-    }
-}
-
 void SpriteRenderer::Submit(SpriteBatch& batch) {
-    Resolve();
+    m_Assets.Resolve(GetObject());
     const glm::mat4 world = GetTransform().LocalToWorld();
     const float x0 = -m_Pivot.x * m_Size.x;
     const float y0 = -m_Pivot.y * m_Size.y;
@@ -105,8 +85,8 @@ void SpriteRenderer::Submit(SpriteBatch& batch) {
     };
     const glm::vec2 corners[4] = {at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)};
     const uint16_t clip = m_Clip ? batch.AddClip(*m_Clip) : 0;
-    const Material* material = m_Own ? m_Own.get() : m_Shared.get();
-    batch.AddQuad(Key(), material, m_TextureRef.get(), corners, m_UvRect, m_Color, clip);
+    const Material* material = m_Own ? m_Own.get() : m_Assets.GetMaterial().get();
+    batch.AddQuad(Key(), material, m_Assets.GetTexture().get(), corners, m_UvRect, m_Color, clip);
 }
 
 int SpriteRenderer::DrawLayer() const {

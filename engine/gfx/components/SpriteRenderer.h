@@ -4,6 +4,7 @@
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteVertex.h"
+#include "engine/gfx/components/DrawableAssets.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -30,11 +31,11 @@ public:
     void Submit(SpriteBatch& batch) override;
     int DrawLayer() const override;
 
-    const Texture* GetTexture() const { return m_TextureRef.get(); }
+    const Texture* GetTexture() const { return m_Assets.GetTexture().get(); }
     void SetTexture(std::shared_ptr<const Texture> texture);
     void SetTexturePath(std::string path);
     // The material shared with other renderers; null draws the plain sprite look.
-    const Material* SharedMaterial() const { return m_Shared.get(); }
+    const Material* SharedMaterial() const { return m_Assets.GetMaterial().get(); }
     void SetSharedMaterial(std::shared_ptr<const Material> material);
     void SetMaterialPath(std::string path);
     // This renderer's own copy of its material, made on first use, for changes
@@ -54,10 +55,7 @@ public:
     void SetClip(const std::optional<ClipRegion>& clip) { m_Clip = clip; }
 
 private:
-    void Resolve();
-
-    std::string m_Texture;
-    std::string m_Material;
+    DrawableAssets m_Assets;
     glm::vec2 m_Size{100.0f, 100.0f};
     glm::vec2 m_Pivot{0.5f, 0.5f};
     glm::vec4 m_Color{1.0f};
@@ -65,11 +63,8 @@ private:
     int m_SortingOrder = 0;
     int m_Depth = 0;
 
-    std::shared_ptr<const Texture> m_TextureRef;
-    std::shared_ptr<const Material> m_Shared;
     std::unique_ptr<Material> m_Own;
     std::optional<ClipRegion> m_Clip;
-    bool m_Resolved = false;
 };
 
 } // namespace eng

@@ -10,7 +10,7 @@ TTF_Font* Font::Face(TextScript script, int size) const {
     if (script == TextScript::Common) {
         script = m_Home;
     }
-    return m_Library->OpenFace(script, m_Variant, m_Bold, size);
+    return m_Library->OpenFace(script, m_Style, m_Variant, m_Bold, size);
 }
 
 TTF_Font* Font::FaceFor(char32_t c, TextScript script, int size, TextScript& used, bool& missing) const {

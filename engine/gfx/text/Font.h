@@ -19,13 +19,18 @@ enum class CjkVariant {
     MaxCount = 4
 };
 
+// The design of the faces a font takes for every script.
+enum class FontStyle { Sans = 0, Serif = 1, MaxCount = 2 };
+
 // A named font as labels see it: a chain of faces, one per script, that picks
 // the face for each character and falls back to the others when a face lacks
 // a glyph. Made and owned by the FontLibrary.
 class Font {
 public:
-    Font(FontLibrary& library, std::string name, CjkVariant variant, TextScript home, bool bold)
-        : m_Library(&library), m_Name(std::move(name)), m_Variant(variant), m_Home(home), m_Bold(bold) {}
+    Font(FontLibrary& library, std::string name, FontStyle style, CjkVariant variant, TextScript home,
+         bool bold)
+        : m_Library(&library), m_Name(std::move(name)), m_Style(style), m_Variant(variant), m_Home(home),
+          m_Bold(bold) {}
 
     const std::string& Name() const { return m_Name; }
     CjkVariant Variant() const { return m_Variant; }
@@ -42,6 +47,7 @@ public:
 private:
     FontLibrary* m_Library;
     std::string m_Name;
+    FontStyle m_Style;
     CjkVariant m_Variant;
     TextScript m_Home;
     bool m_Bold;

@@ -9,18 +9,24 @@ namespace {
 
 struct NamedFont {
     std::string_view m_Name;
+    FontStyle m_Style;
     CjkVariant m_Variant;
     TextScript m_Home;
 };
 
 constexpr NamedFont kNamed[] = {
-    {"Noto Sans", CjkVariant::Japanese, TextScript::Latin},
-    {"Noto Sans JP", CjkVariant::Japanese, TextScript::Han},
-    {"Noto Sans KR", CjkVariant::Korean, TextScript::Hangul},
-    {"Noto Sans SC", CjkVariant::SimplifiedChinese, TextScript::Han},
-    {"Noto Sans TC", CjkVariant::TraditionalChinese, TextScript::Han},
-    {"Noto Sans Thai", CjkVariant::Japanese, TextScript::Thai},
-    {"Noto Sans Devanagari", CjkVariant::Japanese, TextScript::Devanagari},
+    {"Noto Sans", FontStyle::Sans, CjkVariant::Japanese, TextScript::Latin},
+    {"Noto Sans JP", FontStyle::Sans, CjkVariant::Japanese, TextScript::Han},
+    {"Noto Sans KR", FontStyle::Sans, CjkVariant::Korean, TextScript::Hangul},
+    {"Noto Sans SC", FontStyle::Sans, CjkVariant::SimplifiedChinese, TextScript::Han},
+    {"Noto Sans TC", FontStyle::Sans, CjkVariant::TraditionalChinese, TextScript::Han},
+    {"Noto Sans Thai", FontStyle::Sans, CjkVariant::Japanese, TextScript::Thai},
+    {"Noto Sans Devanagari", FontStyle::Sans, CjkVariant::Japanese, TextScript::Devanagari},
+    {"Noto Serif", FontStyle::Serif, CjkVariant::Japanese, TextScript::Latin},
+    {"Noto Serif Thai", FontStyle::Serif, CjkVariant::Japanese, TextScript::Thai},
+    // The engine's built-in font: Latin only, so Han falls back to the
+    // Japanese forms whatever the language.
+    {"Arial.ttf", FontStyle::Sans, CjkVariant::Japanese, TextScript::Latin},
 };
 
 struct LanguageFont {
@@ -73,7 +79,8 @@ Font* FontLibrary::Get(std::string_view name) {
     }
     for (const auto& named : kNamed) {
         if (named.m_Name == base) {
-            auto font = std::make_unique<Font>(*this, std::string(name), named.m_Variant, named.m_Home, bold);
+            auto font = std::make_unique<Font>(*this, std::string(name), named.m_Style, named.m_Variant,
+                                               named.m_Home, bold);
             Font* result = font.get();
             m_Fonts.emplace(std::string(name), std::move(font));
             return result;
@@ -99,26 +106,28 @@ Font& FontLibrary::ForLanguage(std::string_view tag, bool bold) {
     return *Get(name);
 }
 
-FontLibrary::FaceFile FontLibrary::FileFor(TextScript script, CjkVariant variant, bool bold) const {
-    const std::string weight = bold ? "Bold" : "Regular";
+FontLibrary::FaceFile FontLibrary::FileFor(TextScript script, FontStyle style, CjkVariant variant,
+                                           bool bold) const {
+    const std::string family = style == FontStyle::Serif ? "NotoSerif" : "NotoSans";
+    const std::string weight = bold ? "-Bold" : "-Regular";
     switch (script) {
     case TextScript::Thai:
-        return {"NotoSansThai-" + weight + ".ttf", 0};
+        return {family + "Thai" + weight + ".ttf", 0};
     case TextScript::Devanagari:
-        return {"NotoSansDevanagari-" + weight + ".ttf", 0};
+        return {family + "Devanagari" + weight + ".ttf", 0};
     case TextScript::Hangul:
-        return {"NotoSansCJK-" + weight + ".ttc", static_cast<int>(CjkVariant::Korean)};
+        return {family + "CJK" + weight + ".ttc", static_cast<int>(CjkVariant::Korean)};
     case TextScript::Kana:
-        return {"NotoSansCJK-" + weight + ".ttc", static_cast<int>(CjkVariant::Japanese)};
+        return {family + "CJK" + weight + ".ttc", static_cast<int>(CjkVariant::Japanese)};
     case TextScript::Han:
         // The collection holds its faces in the variants' order: JP, KR, SC, TC.
-        return {"NotoSansCJK-" + weight + ".ttc", static_cast<int>(variant)};
+        return {family + "CJK" + weight + ".ttc", static_cast<int>(variant)};
     case TextScript::Latin:
     case TextScript::Common:
     case TextScript::MaxCount:
         break;
     }
-    return {"NotoSans-" + weight + ".ttf", 0};
+    return {family + weight + ".ttf", 0};
 }
 
 std::filesystem::path FontLibrary::Locate(const std::string& file) const {
@@ -131,11 +140,11 @@ std::filesystem::path FontLibrary::Locate(const std::string& file) const {
     return {};
 }
 
-TTF_Font* FontLibrary::OpenFace(TextScript script, CjkVariant variant, bool bold, int size) {
+TTF_Font* FontLibrary::OpenFace(TextScript script, FontStyle style, CjkVariant variant, bool bold, int size) {
     if (!m_TtfStarted || size <= 0) {
         return nullptr;
     }
-    const FaceFile face = FileFor(script, variant, bold);
+    const FaceFile face = FileFor(script, style, variant, bold);
     const auto key = std::make_tuple(face.m_File, face.m_Index, size);
     if (auto it = m_Faces.find(key); it != m_Faces.end()) {
         return it->second;

@@ -23,15 +23,16 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // "Noto Sans", "Noto Sans Bold", "Noto Sans JP", "Noto Sans KR", "Noto Sans
-    // SC", "Noto Sans TC", "Noto Sans Thai", "Noto Sans Devanagari" (each also
-    // with " Bold"); null for any other name.
+    // "Noto Sans", "Noto Sans JP", "Noto Sans KR", "Noto Sans SC", "Noto Sans
+    // TC", "Noto Sans Thai", "Noto Sans Devanagari", "Noto Serif", "Noto Serif
+    // Thai" (each also with " Bold") and the built-in "Arial.ttf", a plain sans;
+    // null for any other name.
     Font* Get(std::string_view name);
     Font& Default();
     // The font for a language tag such as "ko", "ja", "zh-Hans", "th" or "hi".
     Font& ForLanguage(std::string_view tag, bool bold = false);
 
-    TTF_Font* OpenFace(TextScript script, CjkVariant variant, bool bold, int size);
+    TTF_Font* OpenFace(TextScript script, FontStyle style, CjkVariant variant, bool bold, int size);
     // Face files that were looked for and not found, for a clear start-up message.
     std::vector<std::string> MissingFiles() const;
 
@@ -40,7 +41,7 @@ private:
         std::string m_File;
         int m_Index = 0;
     };
-    FaceFile FileFor(TextScript script, CjkVariant variant, bool bold) const;
+    FaceFile FileFor(TextScript script, FontStyle style, CjkVariant variant, bool bold) const;
     std::filesystem::path Locate(const std::string& file) const;
 
     bool m_TtfStarted = false;

@@ -9,7 +9,6 @@
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/extras/QXUICellTypeObjectExFactory.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
-#include "toolkit/core/Widget.h"
 
 VORLA_COMPONENT(QXUICellObjectEx);
 
@@ -102,7 +101,6 @@ void QXUICellObjectEx::ReturnParentAll() {
 
 void QXUICellObjectEx::SetParent(eng::Transform* parent) {
     Module::Utils::QXTransform::AttachChildWithLayer(parent, &GetTransform());
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUICellObjectEx::SetActive(bool active) {

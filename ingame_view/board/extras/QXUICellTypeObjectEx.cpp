@@ -2,7 +2,6 @@
 
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
-#include "toolkit/core/Widget.h"
 
 void QXUICellTypeObjectEx::SetActive(bool active) {
     GetObject().SetActive(active);
@@ -14,7 +13,6 @@ bool QXUICellTypeObjectEx::GetActive() const {
 
 void QXUICellTypeObjectEx::SetParent(eng::Transform* parent) {
     Module::Utils::QXTransform::AttachChildWithLayer(parent, &GetTransform());
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUICellTypeObjectEx::ResetInfo() {

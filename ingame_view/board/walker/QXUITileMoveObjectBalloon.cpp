@@ -31,7 +31,6 @@ void QXUITileMoveObjectBalloon::Describe(eng::Fields& fields) {
 
 void QXUITileMoveObjectBalloon::SetParent(eng::Transform* parent) {
     Module::Utils::QXTransform::AttachChildWithLayer(parent, &GetTransform());
-    tk::Widget::RefreshPanels(GetObject());
 }
 
 void QXUITileMoveObjectBalloon::PlayDirect() {

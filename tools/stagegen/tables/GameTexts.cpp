@@ -1,11 +1,9 @@
 #include "tools/stagegen/tables/GameTexts.h"
 
-#include "screens/popup/QXPopupUtils.h"
 #include "tagdata/core/QXTagUID.h"
 #include "tools/stagegen/layout/StageRecords.h"
-#include "ui/helpers/QXValueAnimation.h"
+#include "tools/stagegen/tables/CodeTexts.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace stagegen {
@@ -13,19 +11,9 @@ namespace stagegen {
 namespace {
 
 constexpr uint32_t kFirstTextNumber = 60001;
-constexpr size_t kLanguages = static_cast<size_t>(QXTag::TranslateType::Max_Count);
-
-// In the order of TranslateType: KOR ENG JPN ZH_HANS ZH_HANT DE IT ES FR ID PT_BR VI TR TH RU HI PHI.
-using Translations = std::array<std::string_view, kLanguages>;
 
 struct TextEntry {
     std::string_view Key;
-    Translations Texts;
-};
-
-// Texts the game's code asks for by an id of its own.
-struct CodeTextEntry {
-    uint32_t Id;
     Translations Texts;
 };
 
@@ -171,28 +159,8 @@ const TextEntry kTexts[] = {
 // Texts that object templates name by id rather than a data record.
 constexpr std::string_view kTemplateTextKeys[] = {"ui.locker.wait", "ui.locker.cancel"};
 
-const CodeTextEntry kCodeTexts[] = {
-    {QXPopupUtils::ErrorTitleTextId,
-     {"알림", "Notice", "お知らせ", "提示", "提示", "Hinweis", "Avviso", "Aviso", "Information",
-      "Pemberitahuan", "Aviso", "Thông báo", "Bildirim", "แจ้งเตือน", "Уведомление", "सूचना", "Paalala"}},
-    {QXPopupUtils::StageLoadErrorTextId,
-     {"스테이지를 불러오지 못했습니다. 다시 시도해 주세요.",
-      "This stage could not be loaded. Please try again.",
-      "ステージを読み込めませんでした。もう一度お試しください。", "无法载入关卡，请再试一次。",
-      "無法載入關卡，請再試一次。", "Das Level konnte nicht geladen werden. Bitte versuche es noch einmal.",
-      "Impossibile caricare il livello. Riprova.", "No se pudo cargar el nivel. Inténtalo de nuevo.",
-      "Impossible de charger le niveau. Veuillez réessayer.", "Tahap tidak dapat dimuat. Silakan coba lagi.",
-      "Não foi possível carregar a fase. Tente novamente.", "Không thể tải màn chơi. Vui lòng thử lại.",
-      "Bölüm yüklenemedi. Lütfen tekrar deneyin.", "ไม่สามารถโหลดด่านได้ โปรดลองอีกครั้ง",
-      "Не удалось загрузить уровень. Попробуйте ещё раз.", "स्टेज लोड नहीं हो सका। कृपया फिर से कोशिश करें।",
-      "Hindi ma-load ang stage. Pakisubukang muli."}},
-    {QXValueAnimation::BestScoreTextId,
-     {"최고 기록", "Best", "ベスト", "最佳", "最佳", "Bestwert", "Record", "Récord", "Record", "Terbaik",
-      "Recorde", "Kỷ lục", "En iyi", "สถิติสูงสุด", "Рекорд", "सर्वश्रेष्ठ", "Pinakamataas"}},
-};
-
 void FileText(QXTag::QXStringManager& strings, uint32_t id, const Translations& texts) {
-    for (size_t language = 0; language < kLanguages; ++language) {
+    for (size_t language = 0; language < kLanguageCount; ++language) {
         strings.SetText(static_cast<QXTag::TranslateType>(language), id, std::string(texts[language]));
     }
 }
@@ -221,7 +189,7 @@ void GameTexts::AddTemplateTexts() {
 }
 
 void GameTexts::AddCodeTexts() {
-    for (const CodeTextEntry& entry : kCodeTexts) {
+    for (const CodeText& entry : kCodeTexts) {
         FileText(m_Strings, entry.Id, entry.Texts);
     }
 }

@@ -1,4 +1,4 @@
-#include "tagdata/manager/QXTagDataLogic.h"
+#include "tagdata/game/QXTagDataLogic.h"
 
 #include "app/single/SGT.h"
 #include "meta/category/common/QXContentsCommonCategory.h"

@@ -1,4 +1,4 @@
-#include "tagdata/manager/QXVersion.h"
+#include "tagdata/game/QXVersion.h"
 
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"

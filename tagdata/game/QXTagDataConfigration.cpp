@@ -1,4 +1,4 @@
-#include "tagdata/meta/QXTagDataConfigration.h"
+#include "tagdata/game/QXTagDataConfigration.h"
 
 #include "app/sound/QXSoundCategory.h"
 #include "app/sound/QXSoundData.h"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "screens/popup/QXPopupUtils.h"
+#include "tagdata/strings/TranslateType.h"
+#include "ui/helpers/QXValueAnimation.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace stagegen {
+
+inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(QXTag::TranslateType::Max_Count);
+
+// In the order of TranslateType: KOR ENG JPN ZH_HANS ZH_HANT DE IT ES FR ID PT_BR VI TR TH RU HI PHI.
+using Translations = std::array<std::string_view, kLanguageCount>;
+
+// A text the game's code asks for by a fixed id of its own.
+struct CodeText {
+    std::uint32_t Id;
+    Translations Texts;
+};
+
+// Every code that names a text by id adds it here, so the data set carries it
+// in every language and the data set's test checks it.
+inline constexpr CodeText kCodeTexts[] = {
+    {QXPopupUtils::ErrorTitleTextId,
+     {"알림", "Notice", "お知らせ", "提示", "提示", "Hinweis", "Avviso", "Aviso", "Information",
+      "Pemberitahuan", "Aviso", "Thông báo", "Bildirim", "แจ้งเตือน", "Уведомление", "सूचना", "Paalala"}},
+    {QXPopupUtils::StageLoadErrorTextId,
+     {"스테이지를 불러오지 못했습니다. 다시 시도해 주세요.",
+      "This stage could not be loaded. Please try again.",
+      "ステージを読み込めませんでした。もう一度お試しください。", "无法载入关卡，请再试一次。",
+      "無法載入關卡，請再試一次。", "Das Level konnte nicht geladen werden. Bitte versuche es noch einmal.",
+      "Impossibile caricare il livello. Riprova.", "No se pudo cargar el nivel. Inténtalo de nuevo.",
+      "Impossible de charger le niveau. Veuillez réessayer.", "Tahap tidak dapat dimuat. Silakan coba lagi.",
+      "Não foi possível carregar a fase. Tente novamente.", "Không thể tải màn chơi. Vui lòng thử lại.",
+      "Bölüm yüklenemedi. Lütfen tekrar deneyin.", "ไม่สามารถโหลดด่านได้ โปรดลองอีกครั้ง",
+      "Не удалось загрузить уровень. Попробуйте ещё раз.", "स्टेज लोड नहीं हो सका। कृपया फिर से कोशिश करें।",
+      "Hindi ma-load ang stage. Pakisubukang muli."}},
+    {QXValueAnimation::BestScoreTextId,
+     {"최고 기록", "Best", "ベスト", "最佳", "最佳", "Bestwert", "Record", "Récord", "Record", "Terbaik",
+      "Recorde", "Kỷ lục", "En iyi", "สถิติสูงสุด", "Рекорд", "सर्वश्रेष्ठ", "Pinakamataas"}},
+    // The in-game HUD's restart question.
+    {649474,
+     {"스테이지를 처음부터 다시 시작할까요?", "Restart this stage from the beginning?",
+      "ステージを最初からやり直しますか？", "要从头重新开始这一关吗？", "要從頭重新開始這一關嗎？",
+      "Dieses Level von vorn beginnen?", "Ricominciare il livello dall'inizio?",
+      "¿Reiniciar el nivel desde el principio?", "Recommencer le niveau depuis le début ?",
+      "Mulai ulang tahap ini dari awal?", "Reiniciar a fase desde o começo?", "Chơi lại màn này từ đầu?",
+      "Bölüme baştan başlansın mı?", "เริ่มด่านนี้ใหม่ตั้งแต่ต้นไหม?", "Начать уровень заново?",
+      "क्या स्टेज को शुरू से फिर से खेलना है?", "Ulitin ang stage mula sa simula?"}},
+    // The stage label of a daily stage.
+    {652034,
+     {"오늘의 퍼즐", "Daily Puzzle", "デイリーパズル", "每日拼图", "每日拼圖", "Tagesrätsel",
+      "Puzzle del giorno", "Puzle del día", "Puzzle du jour", "Teka-teki Harian", "Quebra-cabeça do dia",
+      "Câu đố hằng ngày", "Günlük Bulmaca", "ปริศนาประจำวัน", "Головоломка дня", "दैनिक पहेली",
+      "Pang-araw-araw na Puzzle"}},
+    // The word before a level number ("Level 12") on the HUD, the quick-start buttons and the clear popup.
+    {539906,
+     {"레벨", "Level", "レベル", "关卡", "關卡", "Level", "Livello", "Nivel", "Niveau", "Level", "Nível",
+      "Màn", "Seviye", "ด่าน", "Уровень", "लेवल", "Level"}},
+};
+
+} // namespace stagegen
