@@ -176,7 +176,7 @@ class StageBoardScreenShotTest : public BoardScreenShotTest {
 protected:
     static void SetUpTestSuite() {
         eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
-        LoadDataSet();
+        ASSERT_TRUE(LoadDataSet());
     }
     static void TearDownTestSuite() { UnloadDataSet(); }
 };

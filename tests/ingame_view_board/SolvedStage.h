@@ -16,16 +16,14 @@
 #include "tests/puzzle_system/StageRun.h"
 #include "ui/screen/QXSafeRect.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 // The game's data set in its text form: the stages and the tiles' path masks.
-inline void LoadDataSet() {
+inline bool LoadDataSet() {
     QXSystemInfo::SetTagLoadType(QXTagLoadType::Debug);
     QXTag::QXGameTagBindings::Install();
-    ASSERT_NE(Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0),
-              nullptr);
+    return Module::SGT<QXTag::QXTagManager>::Create()->LoadTextData(QXTag::TranslateType::ENG, false, 0) !=
+           nullptr;
 }
 
 inline void UnloadDataSet() {

@@ -23,7 +23,7 @@ class TileMoveObjectTest : public BoardViewFixture {
 protected:
     static void SetUpTestSuite() {
         eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
-        LoadDataSet();
+        ASSERT_TRUE(LoadDataSet());
     }
     static void TearDownTestSuite() { UnloadDataSet(); }
 
