@@ -433,14 +433,17 @@ void QXUIBoard::SpawnTileMoveObject(QXTilePathPropInfo& pathInfo, int cellSize) 
 }
 
 eng::Task QXUIBoard::StartTileMoveObjectDirect(QXTilePathPropInfo* pathInfo) {
-    // The task runs on the HUD's object: the board may go while it waits.
+    // The task runs on the HUD's object: the board may go while it waits. The
+    // path grid is the stage's, so the walking ends once the board forgets it.
     const eng::Ref<QXUIBoard> self(this);
+    const QX3MBoard* stage = m_Board;
+    const auto showsStage = [&self, stage] { return self && self->m_Board == stage; };
     HideTileMoveObjectAll();
-    if (!pathInfo) {
+    if (!pathInfo || !stage) {
         co_return;
     }
     const int wanted = WantedTileMoveObjectCount();
-    const int cellSize = m_Board ? m_Board->GetBoardCellSize() : 0;
+    const int cellSize = stage->GetBoardCellSize();
     while (static_cast<int>(m_TileMoveObjectList.size()) < wanted && m_MoveTileParent) {
         QXUITileMoveObject* walker = QXUITileMoveObject::Create();
         if (!walker) {
@@ -456,12 +459,12 @@ eng::Task QXUIBoard::StartTileMoveObjectDirect(QXTilePathPropInfo* pathInfo) {
         SpawnTileMoveObject(*pathInfo, cellSize);
         co_await eng::Seconds(interval);
         co_await eng::EndOfFrame();
-        if (!self) {
+        if (!showsStage()) {
             co_return;
         }
         interval *= QXGamePropertyData::GetOrDefault().m_MakeMoveObjectMinusTimeFactor;
     }
-    while (self) {
+    while (showsStage()) {
         if (CountActiveTileMoveObjects() < wanted) {
             SpawnTileMoveObject(*pathInfo, cellSize);
         }

@@ -129,6 +129,20 @@ TEST_F(TileMoveObjectTest, AStageWantingFewerWalkersKeepsTheListAndSettlesAtItsN
     EXPECT_EQ(Active(), 2);
 }
 
+TEST_F(TileMoveObjectTest, ABoardThatForgetsItsStageTakesTheWalkersOffForGood) {
+    Solve(1);
+    m_Properties->m_fMakeMoveObjectPerTile = 1.0f;
+    m_Properties->m_MinMoveObjectMoveTime = 0.2f;
+    m_Properties->m_MaxMoveObjectMoveTime = 0.2f;
+    StartWalkers();
+    Frames(60);
+    ASSERT_GT(Active(), 0);
+    m_View->Clear();
+    EXPECT_EQ(Active(), 0);
+    Frames(60);
+    EXPECT_EQ(Active(), 0) << "no walker starts again on the path grid of a stage that is gone";
+}
+
 TEST_F(TileMoveObjectTest, WithoutAnyRoadOrWaterNoWalkerStarts) {
     Solve(1);
     m_Properties->m_fMakeMoveObjectPerTile = 1.0f;
