@@ -1,6 +1,5 @@
 #include "ingame_view/board/QXUIBoard.h"
 
-#include "app/debug/QXDebug.h"
 #include "app/resources/QXPrefabComponent.h"
 #include "app/single/utils/QXTransform.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -90,10 +89,9 @@ void QXUIBoard::Awake() {
 }
 
 bool QXUIBoard::Initialize(QXCellPosCalculator* calculator, const QX3MBoard* board,
-                           const QXIngameInfoData* stageInfo) {
+                           const QXIngameInfoData* /*stageInfo*/) {
     m_CellPosCalculator = calculator;
     m_Board = board;
-    m_StageInfo = stageInfo;
     m_AddHighBlockPanelDepth = 0;
     return true;
 }
@@ -101,7 +99,6 @@ bool QXUIBoard::Initialize(QXCellPosCalculator* calculator, const QX3MBoard* boa
 void QXUIBoard::Clear() {
     m_CellPosCalculator = nullptr;
     m_Board = nullptr;
-    m_StageInfo = nullptr;
     HideTileMoveObjectAll();
 }
 
@@ -382,10 +379,6 @@ eng::Transform* QXUIBoard::BlockParent() const {
 
 eng::Transform* QXUIBoard::FocusBlockParent() const {
     return TransformOf(m_FocusBlockParent);
-}
-
-eng::Transform* QXUIBoard::BlockPanelTransform() const {
-    return m_BlockPanel ? &m_BlockPanel->GetTransform() : nullptr;
 }
 
 int QXUIBoard::WantedTileMoveObjectCount() const {

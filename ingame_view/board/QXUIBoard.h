@@ -97,7 +97,6 @@ public:
 
     eng::Transform* BlockParent() const;
     eng::Transform* FocusBlockParent() const;
-    eng::Transform* BlockPanelTransform() const;
 
     eng::Ref<eng::Object> m_BlockParent;
     eng::Ref<eng::Object> m_FocusBlockParent;
@@ -125,7 +124,6 @@ private:
 
     QXCellPosCalculator* m_CellPosCalculator = nullptr;
     const QX3MBoard* m_Board = nullptr;
-    const QXIngameInfoData* m_StageInfo = nullptr;
 
     int m_Width = 0;
     int m_Height = 0;
