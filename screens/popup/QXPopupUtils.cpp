@@ -3,6 +3,7 @@
 #include "app/input/QXInputLocker.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_Error.h"
 
 #include <utility>
@@ -29,6 +30,15 @@ bool QXPopupUtils::OpenPopup(std::shared_ptr<QXPopupData> request) {
 
 void QXPopupUtils::SetOpenHandler(OpenHandler open) {
     TheOpenHandler() = std::move(open);
+}
+
+bool QXPopupUtils::OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
+                                   QXPopupData::FNResponse onYes, QXPopupData::FNResponse onNo,
+                                   bool muteYesSound) {
+    auto request =
+        std::make_shared<QXPopup_Common::Data>(buttonGroup, std::move(title), std::move(text), muteYesSound);
+    request->SetResponse(std::move(onYes), std::move(onNo));
+    return OpenPopup(std::move(request));
 }
 
 bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response) {

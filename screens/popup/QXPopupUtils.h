@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/popup/QXCommonPopupType.h"
 #include "screens/popup/QXPopupData.h"
 
 #include <cstdint>
@@ -19,6 +20,11 @@ public:
     static constexpr uint32_t StageLoadErrorTextId = 503042;
 
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
+
+    // Yes and confirm answer onYes; no, close and the back key answer onNo.
+    static bool OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
+                                QXPopupData::FNResponse onYes, QXPopupData::FNResponse onNo,
+                                bool muteYesSound);
 
     // The time scale goes back to 1 and every input lock is released first, so
     // that an error can always be read and answered. Both answers call the

@@ -130,13 +130,13 @@ TEST_F(BoardScreenShotTest, TestBoardsShowCornerPiecesOnTheOutlineOnly) {
         {"board-holes-meeting", {"#####", "#.#.#", "##.##", "#####"}},
         {"board-ragged", {"..###", ".####", "###..", "###.."}},
     };
-    ScreenRender render(kWidth, kHeight);
+    ScreenRender render(kWidth, kHeight, "ingame_view");
     ASSERT_TRUE(render.Ready());
     Boot();
     for (const auto& b : boards) {
         Show(b.rows, 10);
         Frames(2);
-        const eng::Image image = render.Shoot(b.name, "ingame_view");
+        const eng::Image image = render.Shoot(b.name);
         const int width = static_cast<int>(b.rows[0].size());
         ExpectFrameOnOutlineOnly(image, width, static_cast<int>(b.rows.size()), b.name);
         if (b.name == std::string("board-holes-meeting")) {
@@ -148,7 +148,7 @@ TEST_F(BoardScreenShotTest, TestBoardsShowCornerPiecesOnTheOutlineOnly) {
 }
 
 TEST_F(BoardScreenShotTest, OnlyTheCellUnderADraggedTileIsHighlighted) {
-    ScreenRender render(kWidth, kHeight);
+    ScreenRender render(kWidth, kHeight, "ingame_view");
     ASSERT_TRUE(render.Ready());
     Boot();
     Show({"####", "####", "####"}, 10);
@@ -158,7 +158,7 @@ TEST_F(BoardScreenShotTest, OnlyTheCellUnderADraggedTileIsHighlighted) {
         m_View->SetCellColor(x, y, m_Properties->m_IngameCellDragColor);
         Frames();
     }
-    const eng::Image image = render.Shoot("board-highlight", "ingame_view");
+    const eng::Image image = render.Shoot("board-highlight");
     const Rgb plain = At(image, m_Calculator.BoardCellToLocal(0, 0));
     const Rgb lit = At(image, m_Calculator.BoardCellToLocal(2, 1));
     EXPECT_TRUE(IsCell(plain));
@@ -182,7 +182,7 @@ protected:
 };
 
 TEST_F(StageBoardScreenShotTest, TheLargestStageShowsCornerPiecesOnTheOutlineOnly) {
-    ScreenRender render(kWidth, kHeight);
+    ScreenRender render(kWidth, kHeight, "ingame_view");
     ASSERT_TRUE(render.Ready());
     QXSafeRect::BannerOffset = 0;
     const auto setting = LargestStageSetting();
@@ -194,13 +194,13 @@ TEST_F(StageBoardScreenShotTest, TheLargestStageShowsCornerPiecesOnTheOutlineOnl
     m_View->Initialize(&m_Calculator, &stage.board, nullptr);
     m_View->SetBoardInfo(nullptr, &stage.board);
     Frames(2);
-    const eng::Image image = render.Shoot("board-largest-stage", "ingame_view");
+    const eng::Image image = render.Shoot("board-largest-stage");
     ExpectFrameOnOutlineOnly(image, stage.board.m_BoardWidth, stage.board.m_BoardHeight, "largest stage");
     Shutdown();
 }
 
 TEST_F(StageBoardScreenShotTest, WalkersRoamTheSolvedLargestStage) {
-    ScreenRender render(kWidth, kHeight);
+    ScreenRender render(kWidth, kHeight, "ingame_view");
     ASSERT_TRUE(render.Ready());
     QXSafeRect::BannerOffset = 0;
     eng::Random::InitState(17);
@@ -213,7 +213,7 @@ TEST_F(StageBoardScreenShotTest, WalkersRoamTheSolvedLargestStage) {
     m_View->SetBoardInfo(nullptr, &stage.board);
     m_View->StartTask(m_View->StartTileMoveObjectDirect(&stage.paths));
     Frames(240);
-    const eng::Image image = render.Shoot("board-walkers", "ingame_view");
+    const eng::Image image = render.Shoot("board-walkers");
 
     int shown = 0;
     for (const eng::Ref<QXUITileMoveObject>& walker : m_View->GetTileMoveObjectList()) {

@@ -1,13 +1,16 @@
 #include "ui/helpers/QXUIAnimationEvent.h"
 
+#include "app/time/QXTime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
+#include "ui/helpers/QXExplosionAnimator.h"
 
 VORLA_COMPONENT(QXUIAnimationEvent);
 
 void QXUIAnimationEvent::Describe(eng::Fields& fields) {
     fields("m_ParticleSystemList", m_ParticleSystemList);
+    fields("m_CartoonExplosion", m_CartoonExplosion);
     fields.Method("OnEndAnimationEvent", [this] { OnEndAnimationEvent(); });
     fields.Method("OnMiddleEndAnimationEvent", [this] { OnMiddleEndAnimationEvent(); });
     fields.Method("OnPlayParticle", [this] { OnPlayParticle(); });
@@ -40,5 +43,8 @@ void QXUIAnimationEvent::OnPlayParticle() {
         if (particles) {
             particles->Play(true);
         }
+    }
+    if (m_CartoonExplosion) {
+        m_CartoonExplosion->Play(QXTime::GetTime());
     }
 }

@@ -1,0 +1,15 @@
+#include "ingame_view/effect/kinds/QXUIEffect_GimmickBubbleHit.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+
+VORLA_COMPONENT(QXUIEffect_GimmickBubbleHit);
+
+void QXUIEffect_GimmickBubbleHit::Describe(eng::Fields& fields) {
+    QXUIEffect::Describe(fields);
+    fields("m_DurationTime", m_DurationTime);
+}
+
+void QXUIEffect_GimmickBubbleHit::OnUpdateEffect() {
+    HideWhenElapsed(m_DurationTime);
+}
