@@ -71,6 +71,14 @@ QXUIBoard::QXUIBoard() {
     m_TileMoveObjectList.reserve(ms_InitialCapacity);
 }
 
+QXUIBoard* QXUIBoard::Create(eng::Transform* parent) {
+    QXUIBoard* board = QXPrefabComponent::InstantiateResource<QXUIBoard>(TemplatePath);
+    if (board && parent) {
+        Module::Utils::QXTransform::AttachChildWithLayer(parent, &board->GetTransform());
+    }
+    return board;
+}
+
 void QXUIBoard::Describe(eng::Fields& fields) {
     fields("m_BlockParent", m_BlockParent);
     fields("m_FocusBlockParent", m_FocusBlockParent);

@@ -47,6 +47,9 @@ public:
 
     QXUIBoard();
 
+    // Under the parent, on its layer; none, with a log line, when the template is missing.
+    static QXUIBoard* Create(eng::Transform* parent);
+
     void Describe(eng::Fields& fields) override;
     void Awake() override;
 

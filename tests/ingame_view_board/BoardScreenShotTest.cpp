@@ -53,7 +53,7 @@ protected:
         grass->SetSpriteName("White");
         grass->SetDimensions(kWidth * 2, kHeight * 2);
         grass->SetColor(kMeadow);
-        meadow->AddComponent<tk::Panel>()->SetDepth(21);
+        meadow->AddComponent<tk::Panel>()->SetDepth(11);
         Module::Utils::QXTransform::AttachChildWithLayer(m_Root->IngameParent(), &m_View->GetTransform());
     }
     void Shutdown() {
