@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/QXUICellDecorateObject.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
@@ -23,8 +22,6 @@
 
 #include <algorithm>
 #include <optional>
-
-VORLA_COMPONENT(QXUIBoard);
 
 namespace {
 

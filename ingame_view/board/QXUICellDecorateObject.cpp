@@ -3,13 +3,10 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
 
 #include <string>
-
-VORLA_COMPONENT(QXUICellDecorateObject);
 
 namespace {
 

@@ -2,12 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUICellObject_Board);
 
 void QXUICellObject_Board::Describe(eng::Fields& fields) {
     fields("m_Sprite", m_Sprite);

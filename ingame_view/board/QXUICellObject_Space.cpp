@@ -1,11 +1,8 @@
 #include "ingame_view/board/QXUICellObject_Space.h"
 
 #include "app/resources/QXPrefabComponent.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(QXUICellObject_Space);
 
 QXUICellObject_Space* QXUICellObject_Space::Create() {
     return QXPrefabComponent::InstantiateResource<QXUICellObject_Space>(TemplatePath);

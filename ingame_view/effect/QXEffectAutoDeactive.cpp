@@ -4,11 +4,8 @@
 #include "app/time/QXTime.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXEffectAutoDeactive);
 
 void QXEffectAutoDeactive::Update() {
     if (!m_IsPrepared) {

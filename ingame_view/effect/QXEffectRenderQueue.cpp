@@ -4,11 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(QXEffectRenderQueue);
 
 void QXEffectRenderQueue::Describe(eng::Fields& fields) {
     fields("m_type", m_type);

@@ -4,14 +4,11 @@
 #include "app/time/QXTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/effect/QXUIEffectCache.h"
 #include "toolkit/core/Panel.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXUIEffect);
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/QXUIBoard.h"
 #include "ingame_view/hud/widgets/QXUIHudWidget.h"
@@ -26,8 +25,6 @@
 
 #include <string>
 #include <utility>
-
-VORLA_COMPONENT(QXUIIngameMain);
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame_view/effect/QXUIEffect.h"
@@ -15,7 +14,6 @@
 #include "ingame_view/effect/QXUIEffectFactory.h"
 #include "tests/support/TempDataDir.h"
 #include "toolkit/core/Panel.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/core/Widget.h"
 
 #include <filesystem>
@@ -31,8 +29,6 @@ protected:
     void SetUp() override {
         TempDataDirTest::SetUp();
         eng::World::Get().Reset();
-        tk::ToolkitComponents::Register();
-        eng::EngineComponents::Register();
         m_OldAssets = eng::Paths::AssetsDir();
         m_OldGenerated = eng::Paths::GeneratedResourcesDir();
         UseAssets(VORLA_SOURCE_DIR "/assets");

@@ -4,14 +4,12 @@
 #include "app/text/QXTextLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/EngineComponents.h"
 #include "ingame_view/hud/QXUIIngameMain.h"
 #include "meta/user/QXAccountData.h"
 #include "meta/user/QXUserDataManager.h"
 #include "puzzle/save/QXIngameInfoData.h"
 #include "screens/popup/QXPopupUtils.h"
 #include "tests/ui_root/UIRootTest.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
 
@@ -27,8 +25,6 @@ class HudTest : public UIRootTest {
 protected:
     void SetUp() override {
         UIRootTest::SetUp();
-        tk::ToolkitComponents::Register();
-        eng::EngineComponents::Register();
         QXTextLookup::SetSource([](std::uint32_t id) -> std::optional<std::string> {
             switch (id) {
             case QXUIIngameMain::StageLevelTextId:

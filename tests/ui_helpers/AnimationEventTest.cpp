@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/MethodCall.h"
 #include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenAlpha.h"
@@ -18,10 +17,6 @@ namespace {
 
 class AnimationEventTest : public HelperTest {
 protected:
-    void SetUp() override {
-        HelperTest::SetUp();
-        eng::EngineComponents::Register();
-    }
     eng::Object* Make(const std::string& json) {
         std::string error;
         auto source = eng::ObjectTemplate::Parse(json, "events", error);

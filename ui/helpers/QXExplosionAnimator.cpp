@@ -3,13 +3,10 @@
 #include "app/time/QXTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXExplosionAnimator);
 
 void QXExplosionAnimator::Describe(eng::Fields& fields) {
     fields("m_Duration", m_Duration);

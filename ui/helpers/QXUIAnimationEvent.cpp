@@ -2,11 +2,8 @@
 
 #include "app/time/QXTime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ui/helpers/QXExplosionAnimator.h"
-
-VORLA_COMPONENT(QXUIAnimationEvent);
 
 void QXUIAnimationEvent::Describe(eng::Fields& fields) {
     fields("m_ParticleSystemList", m_ParticleSystemList);

@@ -2,12 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/extras/QXUIBlockSelectModeObject.h"
 #include "toolkit/core/Panel.h"
-
-VORLA_COMPONENT(QXUIBlockSelectModeGroup);
 
 QXUIBlockSelectModeGroup::QXUIBlockSelectModeGroup() {
     m_SelectBlockModeObjectList.reserve(ms_InitialCapacity);

@@ -2,12 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(QXUIBlockSelectModeObject);
 
 void QXUIBlockSelectModeObject::Describe(eng::Fields& fields) {
     fields("m_Panel", m_Panel);

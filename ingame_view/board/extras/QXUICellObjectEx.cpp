@@ -5,12 +5,9 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/board/extras/QXUICellTypeObjectExFactory.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
-
-VORLA_COMPONENT(QXUICellObjectEx);
 
 QXUICellObjectEx::QXUICellObjectEx() {
     m_CellTypeObjectList.reserve(ms_InitialCapacity);

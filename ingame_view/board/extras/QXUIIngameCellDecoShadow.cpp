@@ -2,12 +2,9 @@
 
 #include "app/single/SGT.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUIIngameCellDecoShadow);
 
 void QXUIIngameCellDecoShadow::Describe(eng::Fields& fields) {
     fields("m_ShadowSprite", m_ShadowSprite);

@@ -4,7 +4,6 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/util/Random.h"
@@ -20,8 +19,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
-
-VORLA_COMPONENT(QXUITileMoveObject);
 
 namespace {
 

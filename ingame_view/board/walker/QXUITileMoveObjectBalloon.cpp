@@ -3,7 +3,6 @@
 #include "app/resources/QXPrefabComponent.h"
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/util/Random.h"
 #include "meta/property/QXGamePropertyData.h"
@@ -11,8 +10,6 @@
 #include "toolkit/widgets/Sprite.h"
 #include "ui/helpers/QXUIUtils.h"
 #include "ui/tween/QXTweenUtils.h"
-
-VORLA_COMPONENT(QXUITileMoveObjectBalloon);
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "ingame_view/effect/kinds/QXUIEffect_BlockDecTurnCount.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
 
 #include <string>
-
-VORLA_COMPONENT(QXUIEffect_BlockDecTurnCount);
 
 void QXUIEffect_BlockDecTurnCount::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

@@ -1,10 +1,7 @@
 #include "ingame_view/effect/kinds/QXUIEffect_BlockDestroyed.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIEffect_BlockDestroyed);
 
 void QXUIEffect_BlockDestroyed::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

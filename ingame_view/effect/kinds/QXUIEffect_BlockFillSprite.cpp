@@ -1,11 +1,8 @@
 #include "ingame_view/effect/kinds/QXUIEffect_BlockFillSprite.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenFill.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUIEffect_BlockFillSprite);
 
 void QXUIEffect_BlockFillSprite::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

@@ -3,11 +3,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(QXUIEffect_ChangeTurn);
 
 void QXUIEffect_ChangeTurn::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

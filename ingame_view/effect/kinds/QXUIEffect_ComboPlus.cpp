@@ -2,14 +2,11 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
 
 #include <algorithm>
 #include <string>
-
-VORLA_COMPONENT(QXUIEffect_ComboPlus);
 
 void QXUIEffect_ComboPlus::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

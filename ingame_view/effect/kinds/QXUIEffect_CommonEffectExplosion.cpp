@@ -1,11 +1,8 @@
 #include "ingame_view/effect/kinds/QXUIEffect_CommonEffectExplosion.h"
 
 #include "app/time/QXTime.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ui/helpers/QXExplosionAnimator.h"
-
-VORLA_COMPONENT(QXUIEffect_CommonEffectExplosion);
 
 void QXUIEffect_CommonEffectExplosion::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

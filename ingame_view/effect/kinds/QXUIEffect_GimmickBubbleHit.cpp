@@ -1,9 +1,6 @@
 #include "ingame_view/effect/kinds/QXUIEffect_GimmickBubbleHit.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIEffect_GimmickBubbleHit);
 
 void QXUIEffect_GimmickBubbleHit::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

@@ -1,12 +1,9 @@
 #include "ingame_view/effect/kinds/QXUIEffect_QuestComplete.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
 
 #include <utility>
-
-VORLA_COMPONENT(QXUIEffect_QuestComplete);
 
 void QXUIEffect_QuestComplete::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

@@ -1,9 +1,6 @@
 #include "ingame_view/effect/kinds/QXUIEffect_SimpleDestroy.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIEffect_SimpleDestroy);
 
 void QXUIEffect_SimpleDestroy::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

@@ -1,10 +1,7 @@
 #include "ingame_view/effect/kinds/QXUIEffect_SimpleDestroyWithRenderQueue.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/effect/QXEffectRenderQueue.h"
-
-VORLA_COMPONENT(QXUIEffect_SimpleDestroyWithRenderQueue);
 
 void QXUIEffect_SimpleDestroyWithRenderQueue::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

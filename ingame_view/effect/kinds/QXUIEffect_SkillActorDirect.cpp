@@ -1,9 +1,6 @@
 #include "ingame_view/effect/kinds/QXUIEffect_SkillActorDirect.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIEffect_SkillActorDirect);
 
 void QXUIEffect_SkillActorDirect::Describe(eng::Fields& fields) {
     QXUIEffect::Describe(fields);

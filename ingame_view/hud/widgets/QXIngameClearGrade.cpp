@@ -3,11 +3,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXIngameClearGrade);
 
 void QXIngameClearGrade::Describe(eng::Fields& fields) {
     fields("m_GradeSprite", m_GradeSprite);

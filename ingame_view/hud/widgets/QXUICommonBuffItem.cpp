@@ -4,14 +4,11 @@
 #include "app/single/SGT.h"
 #include "app/text/QXTextFormat.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "meta/category/item/QXItemCategory.h"
 #include "meta/user/QXPlayerInvenItemData.h"
 #include "toolkit/widgets/Label.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(QXUICommonBuffItem);
 
 namespace {
 

@@ -1,11 +1,8 @@
 #include "ingame_view/hud/widgets/QXUIIngameDamageFactor.h"
 
 #include "app/text/QXTextFormat.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
-
-VORLA_COMPONENT(QXUIIngameDamageFactor);
 
 void QXUIIngameDamageFactor::Describe(eng::Fields& fields) {
     fields("m_DamageFactorLabel", m_DamageFactorLabel);

@@ -2,11 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenAlpha.h"
-
-VORLA_COMPONENT(QXUIIngameFocusBlock);
 
 void QXUIIngameFocusBlock::Describe(eng::Fields& fields) {
     fields("m_twSelectedBlockAlpha", m_twSelectedBlockAlpha);

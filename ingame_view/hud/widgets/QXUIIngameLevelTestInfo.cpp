@@ -5,7 +5,6 @@
 #include "app/resources/QXPrefabUtil.h"
 #include "app/text/QXTextFormat.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/device/QXURLOpener.h"
 #include "toolkit/widgets/Label.h"
@@ -14,8 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-
-VORLA_COMPONENT(QXUIIngameLevelTestInfo);
 
 namespace {
 

@@ -3,14 +3,11 @@
 #include "app/resources/QXPrefabUtil.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ingame_view/hud/widgets/QXUIPossibleSwapEffect.h"
 #include "toolkit/tween/TweenPosition.h"
 
 #include <glm/gtc/quaternion.hpp>
-
-VORLA_COMPONENT(QXUIIngamePossibleMatchInfo);
 
 QXUIIngamePossibleMatchInfo* QXUIIngamePossibleMatchInfo::Create() {
     return QXPrefabUtil::Instantiate<QXUIIngamePossibleMatchInfo>(TemplatePath);

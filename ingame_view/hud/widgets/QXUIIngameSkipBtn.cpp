@@ -1,12 +1,9 @@
 #include "ingame_view/hud/widgets/QXUIIngameSkipBtn.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
-
-VORLA_COMPONENT(QXUIIngameSkipBtn);
 
 void QXUIIngameSkipBtn::Describe(eng::Fields& fields) {
     fields("m_Button", m_Button);

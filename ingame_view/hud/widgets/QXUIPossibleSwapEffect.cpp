@@ -3,11 +3,8 @@
 #include "app/resources/QXPrefabUtil.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenColor.h"
-
-VORLA_COMPONENT(QXUIPossibleSwapEffect);
 
 QXUIPossibleSwapEffect* QXUIPossibleSwapEffect::Create() {
     return QXPrefabUtil::Instantiate<QXUIPossibleSwapEffect>(TemplatePath);

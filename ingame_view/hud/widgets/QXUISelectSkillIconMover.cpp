@@ -3,7 +3,6 @@
 #include "app/time/QXTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/math/QXMath.h"
@@ -12,8 +11,6 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
-
-VORLA_COMPONENT(QXUISelectSkillIconMover);
 
 void QXUISelectSkillIconMover::Describe(eng::Fields& fields) {
     fields("m_IconSprite", m_IconSprite);

@@ -5,10 +5,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIShowEffect);
 
 namespace {
 

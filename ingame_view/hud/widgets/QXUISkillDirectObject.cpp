@@ -4,10 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUISkillDirectObject);
 
 void QXUISkillDirectObject::Describe(eng::Fields& fields) {
     fields("m_Animation", m_Animation);

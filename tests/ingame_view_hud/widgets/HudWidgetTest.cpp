@@ -5,7 +5,6 @@
 #include "app/single/SGT.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame_view/hud/widgets/QXIngameClearGrade.h"
@@ -22,7 +21,6 @@
 #include "meta/category/item/QXItemData_Hint.h"
 #include "meta/user/QXPlayerInvenItemData.h"
 #include "platform/device/QXURLOpener.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/tween/TweenPosition.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
@@ -36,11 +34,6 @@ namespace {
 
 class HudWidgetTest : public UIRootTest {
 protected:
-    void SetUp() override {
-        UIRootTest::SetUp();
-        tk::ToolkitComponents::Register();
-        eng::EngineComponents::Register();
-    }
     void TearDown() override {
         QXURLOpener::SetOpener(nullptr);
         UIRootTest::TearDown();

@@ -1,5 +1,0 @@
-#include "ingame_view/board/extras/QXUIDecoObject.h"
-
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXUIDecoObject);

@@ -1,5 +1,0 @@
-#include "ingame_view/board/extras/QXUIEmptyBlockItem.h"
-
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXUIEmptyBlockItem);
