@@ -96,6 +96,10 @@ public:
     static std::string GetApplicationVersion();
     static std::string GetInstallModeName();
     static std::string GetDeviceModel();
+    // The kernel and, when the system names itself, the distribution.
+    static std::string GetOperatingSystem();
+    // The processor's model name; the machine type when the system does not say.
+    static std::string GetProcessorType();
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
     static bool IsEditor() { return false; }
