@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/Fields.h"
+#include "ingame_view/block/QXUITweenRestart.h"
 #include "ingame_view/board/QXUICellDecorateObject.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
 #include "ingame_view/board/walker/QXUITileMoveObject.h"
@@ -18,7 +19,6 @@
 #include "toolkit/core/Panel.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "ui/helpers/QXUIUtils.h"
-#include "ui/tween/QXTweenUtils.h"
 
 #include <algorithm>
 #include <optional>
@@ -375,7 +375,7 @@ void QXUIBoard::PlayTutorialPanelAlpha(bool show, float duration) {
     tweener.m_From = show ? 0.0f : 1.0f;
     tweener.m_To = show ? 1.0f : 0.0f;
     tweener.SetDuration(duration);
-    QXTweenUtils::Restart(tweener);
+    QXUITweenRestart(tweener);
 }
 
 eng::Transform* QXUIBoard::BlockParent() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
+#include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "toolkit/widgets/Label.h"
 #include "toolkit/widgets/Sprite.h"
 
@@ -15,7 +16,17 @@ void QXUICellObject_Board::Describe(eng::Fields& fields) {
     fields("m_HintBlockObjectParent", m_HintBlockObjectParent);
 }
 
-void QXUICellObject_Board::OnInitialize() {}
+namespace {
+
+// Tile looks draw their widgets at depths 0 to 99.
+constexpr int ms_HintDepthOffset = -100;
+
+} // namespace
+
+void QXUICellObject_Board::OnInitialize() {
+    m_HintBlockObjectManager.Reset();
+    m_HintBlockObjectManager.Initialize(m_HintBlockObjectParent.Get());
+}
 
 void QXUICellObject_Board::SetSprite(std::string_view spriteName) {
     if (m_Sprite) {
@@ -70,7 +81,15 @@ void QXUICellObject_Board::SetActiveFindMatchSprite(bool active) {
     }
 }
 
-void QXUICellObject_Board::ShowHintObject(QXBlockKindType /*kind*/, QXUIBlockObjectType /*type*/,
-                                          int /*size*/) {}
+void QXUICellObject_Board::ShowHintObject(QXBlockKindType kind, QXUIBlockObjectType type, int size) {
+    m_HintBlockObjectManager.ShowBlockObject(type, true, false);
+    m_HintBlockObjectManager.ModSpriteDepthAll(ms_HintDepthOffset);
+    m_HintBlockObjectManager.SetSpriteSizeAll(size);
+    if (auto* look = m_HintBlockObjectManager.GetBlockObject<QXUIBlockObject_T_Base>(type)) {
+        look->SetBlockInfo(kind, m_ExpectedRotation, QXCellRegionType::Board, false, false);
+    }
+}
 
-void QXUICellObject_Board::HideHintObject() {}
+void QXUICellObject_Board::HideHintObject() {
+    m_HintBlockObjectManager.HideBlockObjectAll();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "ingame_view/block/QXUIBlockObjectManager.h"
 #include "ingame_view/block/QXUIBlockObjectType.h"
 #include "ingame_view/board/QXUICellObject.h"
 
@@ -39,7 +40,7 @@ public:
     void SetActiveFindMatchLabel(bool active);
     void SetActiveFindMatchSprite(bool active);
 
-    // The solved tile, a little below the tiles' own depths, turned as the solved board has it.
+    // The solved tile, below every depth of a tile look, turned as the solved board has it.
     virtual void ShowHintObject(QXBlockKindType kind, QXUIBlockObjectType type, int size);
     virtual void HideHintObject();
 
@@ -50,4 +51,5 @@ private:
     eng::Ref<tk::Label> m_FindMatchLabel;
     eng::Ref<tk::Sprite> m_FindMatchSprite;
     eng::Ref<eng::Object> m_HintBlockObjectParent;
+    QXUIBlockObjectManager m_HintBlockObjectManager;
 };

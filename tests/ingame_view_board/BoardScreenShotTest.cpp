@@ -6,12 +6,18 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/util/Random.h"
+#include "ingame_view/block/QXUIBlockObjectManager.h"
+#include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
 #include "ingame_view/board/walker/QXUITileMoveObject.h"
+#include "ingame_view/hud/QXUIIngameMain.h"
+#include "puzzle/render/process/QXIngameRenderProcess.h"
+#include "puzzle/save/QXIngameInfoData.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/UICamera.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/Sprite.h"
+#include "ui/helpers/QXUIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,30 @@ protected:
             }
         }
         return ink;
+    }
+
+    // A point of the path grid of that type whose neighbours a few points away are of it too:
+    // the middle of a road or of water, where its colour is plain.
+    static glm::vec2 InsidePath(const QXTilePathPropInfo& paths, QXTilePathPropType type) {
+        const auto is = [&](int x, int y) {
+            const auto& list = paths.GetPathPropList();
+            const int width = paths.GetPathWidth();
+            if (x < 0 || y < 0 || x >= width || y >= paths.GetPathHeight()) {
+                return false;
+            }
+            return list[static_cast<std::size_t>(x + y * width)].GetPropType() == type;
+        };
+        for (const QXTilePathProp& point : paths.GetPathPropList()) {
+            const int x = point.GetX();
+            const int y = point.GetY();
+            if (is(x, y) && is(x - 3, y) && is(x + 3, y) && is(x, y - 3) && is(x, y + 3)) {
+                const glm::vec3 local =
+                    paths.PathPosToLocalPos(static_cast<float>(x), static_cast<float>(y), 0.0f);
+                return {local.x, local.y};
+            }
+        }
+        ADD_FAILURE() << "no plain stretch of path";
+        return {0.0f, 0.0f};
     }
 
     // Around every grid corner, a little way into each of its four cells: a missing
@@ -172,6 +202,41 @@ TEST_F(BoardScreenShotTest, OnlyTheCellUnderADraggedTileIsHighlighted) {
     Shutdown();
 }
 
+TEST_F(BoardScreenShotTest, AHintedCellShowsItsSolvedTileInPlaceOfItsSand) {
+    ScreenRender render(kWidth, kHeight, "ingame_view");
+    ASSERT_TRUE(render.Ready());
+    Boot();
+    SetModel({"###", "###", "###"}, 12);
+    QX3MCell& hinted = *m_Model.GetBoardCell(1, 1);
+    hinted.SetExpected(QXBlockKindType::T_012, QXBlockRotateType::CW_90);
+    hinted.m_IsHint = true;
+    m_View->Initialize(&m_Calculator, &m_Model, nullptr);
+    m_View->SetBoardInfo(nullptr, &m_Model);
+    // The render process refreshes the hints as it does after every move.
+    QXUIIngameMain hud;
+    hud.m_UIBoard = m_View;
+    QXIngameInfoData info;
+    QXIngameRenderProcess process;
+    process.Initialize(&m_Model, nullptr, &hud, nullptr, nullptr, &m_Calculator, &info, nullptr, nullptr,
+                       nullptr, true);
+    process.RefreshHintCells(-1);
+    Frames(30);
+    const eng::Image image = render.Shoot("board-hint");
+    process.Release();
+
+    const glm::vec2 centre = m_Calculator.BoardCellToLocal(1, 1);
+    const float quarter = static_cast<float>(m_Calculator.GetBoardCellSize()) / 4.0f;
+    int picture = 0;
+    for (const glm::vec2 offset :
+         {glm::vec2(-quarter, -quarter), glm::vec2(quarter, -quarter), glm::vec2(-quarter, quarter),
+          glm::vec2(quarter, quarter), glm::vec2(0.0f)}) {
+        picture += InkAround(image, centre + offset) > 40 ? 1 : 0;
+    }
+    EXPECT_GE(picture, 3) << "the tile's picture stands where the sand was";
+    EXPECT_LT(InkAround(image, m_Calculator.BoardCellToLocal(0, 0)), 10) << "an unhinted cell keeps its sand";
+    Shutdown();
+}
+
 class StageBoardScreenShotTest : public BoardScreenShotTest {
 protected:
     static void SetUpTestSuite() {
@@ -230,6 +295,50 @@ TEST_F(StageBoardScreenShotTest, WalkersRoamTheSolvedLargestStage) {
         }
     }
     EXPECT_GT(shown, 0);
+
+    // The same walk over the finished picture, as a player sees it.
+    std::vector<QXUIBlockObjectManager> looks(static_cast<std::size_t>(stage.board.BoardCellCount()));
+    for (int i = 0; i < stage.board.BoardCellCount(); ++i) {
+        const QX3MCell& cell = *stage.board.GetBoardCellByIndex(i);
+        const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(cell.m_ExpectedKind);
+        if (type == QXUIBlockObjectType::None) {
+            continue;
+        }
+        eng::Object* place = eng::Object::Create("Tile", &m_View->BlockParent()->GetObject());
+        place->GetTransform().SetLocalPosition(
+            glm::vec3(m_Calculator.BoardCellToLocal(cell.m_Coord.x, cell.m_Coord.y), 0.0f));
+        QXUIBlockObjectManager& look = looks[static_cast<std::size_t>(i)];
+        look.Initialize(place);
+        look.ShowBlockObject(type, false, false);
+        look.SetSpriteSizeAll(m_Calculator.GetBoardCellSize());
+        look.GetBlockObject<QXUIBlockObject_T_Base>(type)->SetBlockInfo(
+            cell.m_ExpectedKind, cell.m_ExpectedRotation, QXCellRegionType::Board, false, false);
+    }
+    Frames(60);
+    render.Shoot("board-walkers-solved");
+    // Where the moving walkers are, the picture under them shows road or water.
+    std::vector<glm::vec2> moving;
+    for (const eng::Ref<QXUITileMoveObject>& walker : m_View->GetTileMoveObjectList()) {
+        if (walker && walker->GetObject().ActiveSelf() && walker->IsMoving()) {
+            const glm::vec3 world = walker->GetTransform().Position();
+            moving.push_back(m_Calculator.WorldToLocal(world.x, world.y));
+        }
+    }
+    m_View->HideTileMoveObjectAll();
+    Frames();
+    const eng::Image bare = render.Shoot("board-solved");
+    const Rgb road = At(bare, InsidePath(stage.paths, QXTilePathPropType::Road));
+    const Rgb water = At(bare, InsidePath(stage.paths, QXTilePathPropType::Water));
+    const auto near = [](const Rgb& a, const Rgb& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+    };
+    int onPath = 0;
+    for (const glm::vec2 place : moving) {
+        const Rgb c = At(bare, place);
+        onPath += near(c, road) || near(c, water) ? 1 : 0;
+    }
+    ASSERT_FALSE(moving.empty());
+    EXPECT_GE(onPath * 10, static_cast<int>(moving.size()) * 8) << onPath << " of " << moving.size();
     Shutdown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
+#include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "ingame_view/board/QXUICellDecorateObject.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
 #include "toolkit/core/Widget.h"
@@ -11,6 +12,7 @@
 #include "toolkit/widgets/Sprite.h"
 #include "ui/helpers/QXUIUtils.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +249,52 @@ TEST_F(BoardViewTest, TheTutorialPanelFadesInAndOutOverTheDuration) {
         EXPECT_NEAR(panel->Value(), show ? 1.0f : 0.0f, kNear);
         EXPECT_FALSE(panel->Enabled());
     }
+}
+
+TEST_F(BoardViewTest, AHintShowsTheSolvedTileBelowEveryTileDepthAndGoesWithTheStage) {
+    SetModel({"###", "###"}, 10);
+    m_Model.GetBoardCell(1, 0)->SetExpected(QXBlockKindType::T_007, QXBlockRotateType::CW_90);
+    m_View->Initialize(&m_Calculator, &m_Model, nullptr);
+    m_View->SetBoardInfo(nullptr, &m_Model);
+    QXUICellObject_Board* cell = m_View->GetBoardCellObject(1, 0);
+    eng::Transform* hints = cell->GetTransform().Find("HintParent");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ(hints->ChildCount(), 0u);
+
+    // Twice, as every refresh of the render process shows it again.
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        cell->ShowHintObject(QXBlockKindType::T_007, QXUIBlockObjectType::T_007, 90);
+    }
+    ASSERT_EQ(hints->ChildCount(), 1u) << "one look per kind";
+    eng::Object& look = hints->Child(0)->GetObject();
+    EXPECT_TRUE(look.ActiveSelf());
+    auto* kind = look.GetComponent<QXUIBlockObject_T_Base>();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_TRUE(kind->IsHintObject());
+    std::vector<tk::Widget*> widgets;
+    look.GetComponentsInChildren(widgets, true);
+    ASSERT_FALSE(widgets.empty());
+    for (const tk::Widget* widget : widgets) {
+        EXPECT_LT(widget->Depth(), 0) << widget->GetObject().Name() << ": under the cell's own parts, once";
+        EXPECT_GE(widget->Depth(), -100) << widget->GetObject().Name();
+    }
+    const tk::Sprite* picture = nullptr;
+    for (const tk::Widget* widget : widgets) {
+        if (const auto* sprite = dynamic_cast<const tk::Sprite*>(widget);
+            sprite && sprite->SpriteName() == "Block_007") {
+            picture = sprite;
+        }
+    }
+    ASSERT_NE(picture, nullptr) << "the solved kind's picture";
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(picture->GetTransform().Rotation()).z), -90.0f, 0.5f)
+        << "turned as the solved board has it";
+
+    cell->HideHintObject();
+    EXPECT_FALSE(look.ActiveSelf());
+    const eng::Ref<eng::Object> kept(&look);
+    m_View->SetBoardInfo(nullptr, &m_Model);
+    Frames();
+    EXPECT_FALSE(kept) << "a new stage starts its cells without looks";
 }
 
 } // namespace

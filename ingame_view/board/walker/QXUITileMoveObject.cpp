@@ -7,6 +7,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/util/Random.h"
+#include "ingame_view/block/QXUITweenRestart.h"
 #include "ingame_view/board/walker/QXUITileMoveObjectBalloon.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/math/QXMath.h"
@@ -15,7 +16,6 @@
 #include "toolkit/widgets/Sprite.h"
 #include "toolkit/widgets/SpriteAnimation.h"
 #include "ui/helpers/QXUIUtils.h"
-#include "ui/tween/QXTweenUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -157,7 +157,7 @@ void QXUITileMoveObject::PlayShow() {
     tweener.m_To = 1.0f;
     tweener.SetDuration(properties.m_ShowMoveObjectAlphaDuration);
     tweener.AnimationCurve() = properties.m_ShowMoveObjectAlphaCurve;
-    QXTweenUtils::Restart(tweener);
+    QXUITweenRestart(tweener);
 }
 
 void QXUITileMoveObject::PlayHide() {
@@ -169,7 +169,7 @@ void QXUITileMoveObject::PlayHide() {
         tweener.m_To = 0.0f;
         tweener.SetDuration(properties.m_HideMoveObjectAlphaDuration);
         tweener.AnimationCurve() = properties.m_HideMoveObjectAlphaCurve;
-        QXTweenUtils::Restart(tweener);
+        QXUITweenRestart(tweener);
     }
     if (m_Balloon) {
         m_Balloon->PlayHideDirect(properties.m_HideMoveObjectAlphaDuration,

@@ -5,11 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/templates/Fields.h"
 #include "engine/util/Random.h"
+#include "ingame_view/block/QXUITweenRestart.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/helpers/QXUIUtils.h"
-#include "ui/tween/QXTweenUtils.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void QXUITileMoveObjectBalloon::PlayDirect() {
         tweener.m_To = 1.0f;
         tweener.SetDuration(properties.m_TileMoveObjectBalloonDuration);
         tweener.AnimationCurve() = properties.m_TileMoveObjectBalloonAnimCurve;
-        QXTweenUtils::Restart(tweener);
+        QXUITweenRestart(tweener);
     }
     if (m_EmoticonSprite) {
         m_EmoticonSprite->SetSpriteName(
@@ -62,5 +62,5 @@ void QXUITileMoveObjectBalloon::PlayHideDirect(float duration, const tk::Curve& 
     tweener.m_To = 0.0f;
     tweener.SetDuration(duration);
     tweener.AnimationCurve() = curve;
-    QXTweenUtils::Restart(tweener);
+    QXUITweenRestart(tweener);
 }
