@@ -1,5 +1,5 @@
-// The largest stage after its clear: the board with its cells, corner pieces and
-// every walker the tunables ask for, a headless frame at 720 x 1280 with the
+// The largest stage after its clear: the board with its cells, corner pieces, the
+// solved picture and every walker the tunables ask for, a headless frame at 720 x 1280 with the
 // update (engine frame, walkers included) and the draw (the renderer, waited for)
 // timed apart.
 #include "app/input/QXInputLocker.h"
@@ -81,6 +81,7 @@ void BM_ClearedLargestStageFrame(benchmark::State& state) {
         calculator.Initialize(board->BlockParent(), &stage.board, nullptr);
         board->Initialize(&calculator, &stage.board, nullptr);
         board->SetBoardInfo(nullptr, &stage.board);
+        const auto looks = ShowSolvedLooks(stage.board, calculator, *board);
         // Argument 0 is the same board without walkers, for what they cost.
         const eng::TaskId walkers =
             state.range(0) != 0 ? board->StartTask(board->StartTileMoveObjectDirect(&stage.paths)) : 0;
@@ -119,6 +120,7 @@ void BM_ClearedLargestStageFrame(benchmark::State& state) {
         state.counters["draw_worst_ms"] = *std::max_element(draws.begin(), draws.end());
         state.counters["frame_median_ms"] = Median(frames);
         state.counters["frame_worst_ms"] = *std::max_element(frames.begin(), frames.end());
+        state.counters["draw_calls"] = renderer->DrawCalls();
         state.counters["walkers_made"] = static_cast<double>(board->GetTileMoveObjectList().size());
         state.counters["walkers_shown"] = static_cast<double>(shown) / static_cast<double>(updates.size());
         board->StopTask(walkers);

@@ -6,8 +6,6 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/util/Random.h"
-#include "ingame_view/block/QXUIBlockObjectManager.h"
-#include "ingame_view/block/QXUIBlockObject_T_Base.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
 #include "ingame_view/board/walker/QXUITileMoveObject.h"
 #include "ingame_view/hud/QXUIIngameMain.h"
@@ -297,23 +295,7 @@ TEST_F(StageBoardScreenShotTest, WalkersRoamTheSolvedLargestStage) {
     EXPECT_GT(shown, 0);
 
     // The same walk over the finished picture, as a player sees it.
-    std::vector<QXUIBlockObjectManager> looks(static_cast<std::size_t>(stage.board.BoardCellCount()));
-    for (int i = 0; i < stage.board.BoardCellCount(); ++i) {
-        const QX3MCell& cell = *stage.board.GetBoardCellByIndex(i);
-        const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(cell.m_ExpectedKind);
-        if (type == QXUIBlockObjectType::None) {
-            continue;
-        }
-        eng::Object* place = eng::Object::Create("Tile", &m_View->BlockParent()->GetObject());
-        place->GetTransform().SetLocalPosition(
-            glm::vec3(m_Calculator.BoardCellToLocal(cell.m_Coord.x, cell.m_Coord.y), 0.0f));
-        QXUIBlockObjectManager& look = looks[static_cast<std::size_t>(i)];
-        look.Initialize(place);
-        look.ShowBlockObject(type, false, false);
-        look.SetSpriteSizeAll(m_Calculator.GetBoardCellSize());
-        look.GetBlockObject<QXUIBlockObject_T_Base>(type)->SetBlockInfo(
-            cell.m_ExpectedKind, cell.m_ExpectedRotation, QXCellRegionType::Board, false, false);
-    }
+    const auto looks = ShowSolvedLooks(stage.board, m_Calculator, *m_View);
     Frames(60);
     render.Shoot("board-walkers-solved");
     // Where the moving walkers are, the picture under them shows road or water.

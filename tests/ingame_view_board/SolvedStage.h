@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/single/SGT.h"
+#include "engine/core/Object.h"
 #include "engine/io/Paths.h"
+#include "ingame_view/block/QXUIBlockObjectManager.h"
+#include "ingame_view/block/QXUIBlockObject_T_Base.h"
+#include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/board/QXUICellObject_Board.h"
 #include "platform/system/QXSystemInfo.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/board/QXCellPosCalculator.h"
@@ -14,9 +19,11 @@
 #include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
 #include "tests/puzzle_system/StageRun.h"
+#include "ui/helpers/QXUIUtils.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <memory>
+#include <vector>
 
 // The game's data set in its text form: the stages and the tiles' path masks.
 inline bool LoadDataSet() {
@@ -69,4 +76,34 @@ struct SolvedStage {
 inline std::unique_ptr<QXIngameSettingData> LargestStageSetting() {
     const QXFieldData* field = LargestField(Module::SGT<QXFieldCategory>::Instance()->FieldLists());
     return field ? QXIngameDataFactory::CreateSettingData(field) : nullptr;
+}
+
+// The solved picture drawn on the board view: each cell's tile look in place
+// over its cell, whose sand the render process hides under a resting tile, as a
+// player sees the stage once it is cleared.
+inline std::vector<QXUIBlockObjectManager>
+ShowSolvedLooks(const QX3MBoard& board, const QXCellPosCalculator& calculator, QXUIBoard& view) {
+    std::vector<QXUIBlockObjectManager> looks(static_cast<std::size_t>(board.BoardCellCount()));
+    for (int i = 0; i < board.BoardCellCount(); ++i) {
+        const QX3MCell& cell = *board.GetBoardCellByIndex(i);
+        const QXUIBlockObjectType type = QXUIUtils::ToUIBlockObjectType(cell.m_ExpectedKind);
+        if (type == QXUIBlockObjectType::None) {
+            continue;
+        }
+        if (QXUICellObject_Board* cellView = view.GetBoardCellObject(cell.m_Coord.x, cell.m_Coord.y)) {
+            cellView->SetEnableCellSprite(false);
+        }
+        eng::Object* place = eng::Object::Create("Tile", &view.BlockParent()->GetObject());
+        place->GetTransform().SetLocalPosition(
+            glm::vec3(calculator.BoardCellToLocal(cell.m_Coord.x, cell.m_Coord.y), 0.0f));
+        QXUIBlockObjectManager& look = looks[static_cast<std::size_t>(i)];
+        look.Initialize(place);
+        look.ShowBlockObject(type, false, false);
+        look.SetSpriteSizeAll(calculator.GetBoardCellSize());
+        if (auto* kind = look.GetBlockObject<QXUIBlockObject_T_Base>(type)) {
+            kind->SetBlockInfo(cell.m_ExpectedKind, cell.m_ExpectedRotation, QXCellRegionType::Board, false,
+                               false);
+        }
+    }
+    return looks;
 }
