@@ -64,6 +64,10 @@
 #include "ingame_view/hud/widgets/QXUIShowEffect.h"
 #include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 #include "meta/property/QXGamePropertyData.h"
+#include "platform/login/QXPlatform.h"
+#include "platform/login/QXPlatform_Base.h"
+#include "platform/login/QXPlatform_Facebook.h"
+#include "platform/push/QXLocalPushRegisterLocker.h"
 #include "puzzle/render/manager/QXIngameRenderCoroutineObject.h"
 #include "puzzle/sound/QXIngameSoundSystem.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
@@ -208,6 +212,10 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXUIShowEffect>("QXUIShowEffect");
     ComponentRegistry::Register<QXUISkillDirectObject>("QXUISkillDirectObject");
     ComponentRegistry::Register<QXGamePropertyData>("QXGamePropertyData");
+    ComponentRegistry::Register<QXPlatform>("QXPlatform");
+    ComponentRegistry::Register<QXPlatform_Base>("QXPlatform_Base");
+    ComponentRegistry::Register<QXPlatform_Facebook>("QXPlatform_Facebook");
+    ComponentRegistry::Register<QXLocalPushRegisterLocker>("QXLocalPushRegisterLocker");
     ComponentRegistry::Register<QXIngameRenderCoroutineObject>("QXIngameRenderCoroutineObject");
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");
     ComponentRegistry::Register<QXBlockPropertyData>("QXBlockPropertyData");
