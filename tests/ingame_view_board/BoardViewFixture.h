@@ -5,23 +5,37 @@
 #include "app/resources/QXPrefabComponent.h"
 #include "app/single/SGT.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Prefs.h"
 #include "ingame_view/board/QXUIBoard.h"
 #include "meta/property/QXGamePropertyData.h"
 #include "puzzle/board/QX3MBoard.h"
 #include "puzzle/board/QXCellPosCalculator.h"
+#include "tests/support/ScopedEnv.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // A board view cloned from its template over a board model drawn as text: '#'
 // is a usable cell, '.' an unusable one, rows from the top. The shipped
-// tunables are loaded.
+// tunables are loaded. Setting a data-set stage up marks its new tiles as seen
+// in the preferences: they, and every other data file, go to a folder of the test's own.
 class BoardViewFixture : public UIRootTest {
 protected:
     static constexpr int kSpaceSnapCount = 7;
     static constexpr int kBoardSnapCount = 9;
 
     void SetUp() override {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        m_DataDir = std::filesystem::temp_directory_path() / ("vorla-" + std::to_string(::getpid()) + "-" +
+                                                              test->test_suite_name() + "-" + test->name());
+        std::filesystem::remove_all(m_DataDir);
+        std::filesystem::create_directories(m_DataDir);
+        eng::Paths::SetPersistentDataDir(m_DataDir);
+        m_ConfigHome.emplace("XDG_CONFIG_HOME", (m_DataDir / "config").c_str());
+        eng::Prefs::Reload();
         UIRootTest::SetUp();
         m_Properties = QXGamePropertyData::Create();
         ASSERT_NE(m_Properties, nullptr);
@@ -34,6 +48,10 @@ protected:
     void TearDown() override {
         Module::SGT<QXGamePropertyData>::Clear();
         UIRootTest::TearDown();
+        eng::Prefs::Reload();
+        eng::Paths::SetPersistentDataDir({});
+        m_ConfigHome.reset();
+        std::filesystem::remove_all(m_DataDir);
     }
 
     void Show(const std::vector<std::string>& rows, int snapSize = 8) {
@@ -61,6 +79,8 @@ protected:
         return grid ? static_cast<int>(grid->ChildCount()) : -1;
     }
 
+    std::filesystem::path m_DataDir;
+    std::optional<ScopedEnv> m_ConfigHome;
     QXGamePropertyData* m_Properties = nullptr;
     QXUIBoard* m_View = nullptr;
     QX3MBoard m_Model;
