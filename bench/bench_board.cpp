@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/util/Random.h"
 #include "ingame_view/board/QXUIBoard.h"
@@ -27,8 +28,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -58,6 +61,12 @@ void BM_ClearedLargestStageFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // Setting a data-set stage up marks its new tiles as seen: in a scratch folder.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vorla-bench-board-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    eng::Paths::SetPersistentDataDir(folder);
+    eng::Prefs::Reload();
     eng::World::Get().Reset();
     eng::Screen::SetSize(kWidth, kHeight);
     eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
@@ -131,6 +140,9 @@ void BM_ClearedLargestStageFrame(benchmark::State& state) {
     Module::SGT<QXGamePropertyData>::Clear();
     Module::SGT<QXInputLocker>::Clear();
     QXResourceCache::Clear();
+    eng::Paths::SetPersistentDataDir({});
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_ClearedLargestStageFrame)->Arg(1)->Arg(0)->Iterations(600)->Unit(benchmark::kMillisecond);
 
