@@ -10,6 +10,14 @@
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame_view/block/QXUIBlockDragDropItem.h"
+#include "ingame_view/block/QXUIBlockObject_T_Kind.h"
+#include "ingame_view/block/QXUITutorialBlockObjectReseter.h"
+#include "ingame_view/block/marker/QXUIIngameBlockHintObject.h"
+#include "ingame_view/block/marker/QXUIIngameBlockNewObject.h"
+#include "ingame_view/block/marker/QXUIIngameBlockPinObject.h"
+#include "ingame_view/block/warning/QXIngameBlockWarningObject.h"
+#include "ingame_view/block/warning/QXUIWidgetDepthController.h"
 #include "ingame_view/effect/QXEffectAutoDeactive.h"
 #include "ingame_view/effect/QXEffectRenderQueue.h"
 #include "ingame_view/effect/QXUIEffect.h"
@@ -43,6 +51,10 @@
 #include "ingame_view/hud/widgets/QXUIShowEffect.h"
 #include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 #include "meta/property/QXGamePropertyData.h"
+#include "platform/login/QXPlatform.h"
+#include "platform/login/QXPlatform_Base.h"
+#include "platform/login/QXPlatform_Facebook.h"
+#include "platform/push/QXLocalPushRegisterLocker.h"
 #include "puzzle/render/manager/QXIngameRenderCoroutineObject.h"
 #include "puzzle/sound/QXIngameSoundSystem.h"
 #include "puzzle/stage/QXBlockPropertyData.h"
@@ -109,6 +121,37 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXSoundMultiEffectPlayer>("QXSoundMultiEffectPlayer");
     ComponentRegistry::Register<QXSoundRandomPlayer>("QXSoundRandomPlayer");
     ComponentRegistry::Register<QXSoundUIPlayer>("QXSoundUIPlayer");
+    ComponentRegistry::Register<QXUIBlockDragDropItem>("QXUIBlockDragDropItem");
+    ComponentRegistry::Register<QXUIBlockObject_T_001>("QXUIBlockObject_T_001");
+    ComponentRegistry::Register<QXUIBlockObject_T_002>("QXUIBlockObject_T_002");
+    ComponentRegistry::Register<QXUIBlockObject_T_003>("QXUIBlockObject_T_003");
+    ComponentRegistry::Register<QXUIBlockObject_T_004>("QXUIBlockObject_T_004");
+    ComponentRegistry::Register<QXUIBlockObject_T_005>("QXUIBlockObject_T_005");
+    ComponentRegistry::Register<QXUIBlockObject_T_006>("QXUIBlockObject_T_006");
+    ComponentRegistry::Register<QXUIBlockObject_T_007>("QXUIBlockObject_T_007");
+    ComponentRegistry::Register<QXUIBlockObject_T_008>("QXUIBlockObject_T_008");
+    ComponentRegistry::Register<QXUIBlockObject_T_009>("QXUIBlockObject_T_009");
+    ComponentRegistry::Register<QXUIBlockObject_T_010>("QXUIBlockObject_T_010");
+    ComponentRegistry::Register<QXUIBlockObject_T_011>("QXUIBlockObject_T_011");
+    ComponentRegistry::Register<QXUIBlockObject_T_012>("QXUIBlockObject_T_012");
+    ComponentRegistry::Register<QXUIBlockObject_T_013>("QXUIBlockObject_T_013");
+    ComponentRegistry::Register<QXUIBlockObject_T_014>("QXUIBlockObject_T_014");
+    ComponentRegistry::Register<QXUIBlockObject_T_015>("QXUIBlockObject_T_015");
+    ComponentRegistry::Register<QXUIBlockObject_T_016>("QXUIBlockObject_T_016");
+    ComponentRegistry::Register<QXUIBlockObject_T_017>("QXUIBlockObject_T_017");
+    ComponentRegistry::Register<QXUIBlockObject_T_018>("QXUIBlockObject_T_018");
+    ComponentRegistry::Register<QXUIBlockObject_T_019>("QXUIBlockObject_T_019");
+    ComponentRegistry::Register<QXUIBlockObject_T_020>("QXUIBlockObject_T_020");
+    ComponentRegistry::Register<QXUIBlockObject_T_021>("QXUIBlockObject_T_021");
+    ComponentRegistry::Register<QXUIBlockObject_T_022>("QXUIBlockObject_T_022");
+    ComponentRegistry::Register<QXUIBlockObject_T_023>("QXUIBlockObject_T_023");
+    ComponentRegistry::Register<QXUIBlockObject_T_024>("QXUIBlockObject_T_024");
+    ComponentRegistry::Register<QXUITutorialBlockObjectReseter>("QXUITutorialBlockObjectReseter");
+    ComponentRegistry::Register<QXUIIngameBlockHintObject>("QXUIIngameBlockHintObject");
+    ComponentRegistry::Register<QXUIIngameBlockNewObject>("QXUIIngameBlockNewObject");
+    ComponentRegistry::Register<QXUIIngameBlockPinObject>("QXUIIngameBlockPinObject");
+    ComponentRegistry::Register<QXIngameBlockWarningObject>("QXIngameBlockWarningObject");
+    ComponentRegistry::Register<QXUIWidgetDepthController>("QXUIWidgetDepthController");
     ComponentRegistry::Register<QXEffectAutoDeactive>("QXEffectAutoDeactive");
     ComponentRegistry::Register<QXEffectRenderQueue>("QXEffectRenderQueue");
     ComponentRegistry::Register<QXUIEffect>("QXUIEffect");
@@ -143,6 +186,10 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXUIShowEffect>("QXUIShowEffect");
     ComponentRegistry::Register<QXUISkillDirectObject>("QXUISkillDirectObject");
     ComponentRegistry::Register<QXGamePropertyData>("QXGamePropertyData");
+    ComponentRegistry::Register<QXPlatform>("QXPlatform");
+    ComponentRegistry::Register<QXPlatform_Base>("QXPlatform_Base");
+    ComponentRegistry::Register<QXPlatform_Facebook>("QXPlatform_Facebook");
+    ComponentRegistry::Register<QXLocalPushRegisterLocker>("QXLocalPushRegisterLocker");
     ComponentRegistry::Register<QXIngameRenderCoroutineObject>("QXIngameRenderCoroutineObject");
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");
     ComponentRegistry::Register<QXBlockPropertyData>("QXBlockPropertyData");

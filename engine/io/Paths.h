@@ -11,6 +11,10 @@ public:
     static std::filesystem::path PersistentDataDir();
     static void SetPersistentDataDir(std::filesystem::path dir);
 
+    // The player's own settings (keys, mail account): $XDG_CONFIG_HOME/vorlamere,
+    // else ~/.config/vorlamere. Looked up at every call, never created here.
+    static std::filesystem::path SettingsDir();
+
     // The checked-in assets (Resources/, Scenes/, Shaders/ ...). The build may
     // fix the default with VORLA_ASSETS_DIR; otherwise it is ./assets.
     static std::filesystem::path AssetsDir();

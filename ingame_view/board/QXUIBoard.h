@@ -18,6 +18,8 @@ class Transform;
 // override the operations to hand out recording cell views.
 class QXUIBoard : public QXUIBoardInterface {
 public:
+    void SetDefaultCellColorAll() override {}
+    void SetCellColor(int /*x*/, int /*y*/, const glm::vec4& /*color*/) override {}
     // None outside the board and while no cell views exist.
     virtual QXUICellObject_Board* GetBoardCellObject(int /*x*/, int /*y*/) { return nullptr; }
     virtual void SetActiveTutorialFocusBlock(bool active) { m_IsTutorialFocusBlockActive = active; }

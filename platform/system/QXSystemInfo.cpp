@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <utility>
@@ -125,6 +126,36 @@ TranslateType FromLanguageCode(const std::string& code, const std::string& id) {
     return TranslateType::Max_Count;
 }
 
+// The value of the first "key<separator>value" line of a system file, trimmed of
+// blanks and quotes; "" when the file or the key is missing.
+std::string ReadSystemValue(const char* path, std::string_view key, char separator) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const size_t at = line.find(separator);
+        if (at == std::string::npos) {
+            continue;
+        }
+        std::string_view name = std::string_view(line).substr(0, at);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) {
+            name.remove_suffix(1);
+        }
+        if (name != key) {
+            continue;
+        }
+        std::string_view value = std::string_view(line).substr(at + 1);
+        while (!value.empty() &&
+               (std::isspace(static_cast<unsigned char>(value.front())) || value.front() == '"')) {
+            value.remove_prefix(1);
+        }
+        while (!value.empty() &&
+               (std::isspace(static_cast<unsigned char>(value.back())) || value.back() == '"')) {
+            value.remove_suffix(1);
+        }
+        return std::string(value);
+    }
+    return {};
+}
+
 std::function<void()>& ApplicationQuit() {
     static std::function<void()> quit;
     return quit;
@@ -154,6 +185,34 @@ std::string QXSystemInfo::GetDeviceModel() {
     model += ' ';
     model += name.machine;
     return model;
+}
+
+std::string QXSystemInfo::GetOperatingSystem() {
+    // Read once: the files are slow to read and do not change while the game runs.
+    static const std::string text = [] {
+        utsname name{};
+        std::string os = ::uname(&name) == 0 && name.sysname[0] != '\0'
+                             ? std::string(name.sysname) + ' ' + name.release
+                             : std::string("unknown");
+        if (const std::string distribution = ReadSystemValue("/etc/os-release", "PRETTY_NAME", '=');
+            !distribution.empty()) {
+            os += " (" + distribution + ')';
+        }
+        return os;
+    }();
+    return text;
+}
+
+std::string QXSystemInfo::GetProcessorType() {
+    static const std::string text = [] {
+        if (std::string model = ReadSystemValue("/proc/cpuinfo", "model name", ':'); !model.empty()) {
+            return model;
+        }
+        utsname name{};
+        return ::uname(&name) == 0 && name.machine[0] != '\0' ? std::string(name.machine)
+                                                              : std::string("unknown");
+    }();
+    return text;
 }
 
 int QXSystemInfo::GetSystemMemorySize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/QXBuildPlatform.h"
 #include "platform/system/QXTagLoadType.h"
 #include "tagdata/strings/TranslateType.h"
 
@@ -88,6 +89,9 @@ public:
     static int RegionTimeHour() { return ms_TimeZoneHour; }
     static void SetRegionTimeHour(int hours) { ms_TimeZoneHour = hours; }
     static const std::string& GetTelephoneRegion() { return ms_TelephoneRegion; }
+    // The program runs Desktop; tests set Editor to reach the editor variants.
+    static QXBuildPlatform GetBuildPlatform() { return ms_BuildPlatform; }
+    static void SetBuildPlatform(QXBuildPlatform platform) { ms_BuildPlatform = platform; }
 
     // The display language; this setter does not store it.
     static QXTag::TranslateType TranslateType() { return ms_TranslateType; }
@@ -97,6 +101,10 @@ public:
     static std::string GetApplicationVersion();
     static std::string GetInstallModeName();
     static std::string GetDeviceModel();
+    // The kernel and, when the system names itself, the distribution.
+    static std::string GetOperatingSystem();
+    // The processor's model name; the machine type when the system does not say.
+    static std::string GetProcessorType();
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
     static bool IsEditor() { return false; }
@@ -146,4 +154,5 @@ private:
     static inline std::string ms_Region;
     static inline std::string ms_TelephoneRegion;
     static inline int ms_TimeZoneHour = 0;
+    static inline QXBuildPlatform ms_BuildPlatform = QXBuildPlatform::Desktop;
 };
