@@ -141,10 +141,10 @@ TEST_F(SceneSwitchTest, ASwitchDuringALoadStartsItsRoutineTwoFrameEndsLater) {
 TEST_F(SceneSwitchTest, AnAnimatedSwitchReadsAsLoadingFromItsRequestThroughTheShowClip) {
     m_ShowDuration = 0.2f;
     StartAtHome();
-    Register(Type::InGame, {"Game", "Board", {}, 1, true});
+    Register(Type::Login, {"Game", "Board", {}, 1, true});
     ASSERT_FALSE(m_Manager->IsLoading());
 
-    ASSERT_TRUE(m_Manager->NextScene(Type::InGame, nullptr, false, LoadingShowType::ShowAnimation));
+    ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, LoadingShowType::ShowAnimation));
     std::vector<std::int64_t> idleFrames;
     for (int i = 0; i < 200 && !(m_Made.back()->IsReady() && m_Log.FrameOf("Game.OnLoadDone") != -1); ++i) {
         if (!m_Manager->IsLoading()) {
@@ -160,8 +160,8 @@ TEST_F(SceneSwitchTest, AnAnimatedSwitchReadsAsLoadingFromItsRequestThroughTheSh
 
 TEST_F(SceneSwitchTest, AnOlderLoadEndingWhileANewerOneWaitsLeavesTheLoadingToTheNewer) {
     StartAtHome();
-    Register(Type::InGame, {"Slow", "Board", {}, 1, false});
-    ASSERT_TRUE(m_Manager->NextScene(Type::InGame, nullptr, false, LoadingShowType::None));
+    Register(Type::Login, {"Slow", "Board", {}, 1, false});
+    ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, LoadingShowType::None));
     for (int i = 0; i < 60 && m_Log.FrameOf("Slow.OnLoadDone") == -1; ++i) {
         Step(kFrame);
     }

@@ -1,6 +1,7 @@
 #include "tests/ui_helpers/HelperTest.h"
 
 #include "app/text/QXTextLookup.h"
+#include "tests/support/ScopedEnv.h"
 #include "ui/helpers/QXNumberText.h"
 #include "ui/helpers/QXValueAnimation.h"
 
@@ -38,6 +39,8 @@ protected:
     }
 
     QXValueAnimation* m_Anim = nullptr;
+    // The texts below group with commas, as a locale without a separator does.
+    ScopedEnv m_Locale{"LC_ALL", "C"};
 };
 
 TEST(QXNumberTextTest, N0GroupsThousandsWithTheGivenSeparator) {
