@@ -20,6 +20,9 @@ public:
     static constexpr uint32_t StageLoadErrorTextId = 503042;
 
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
+    // Hides every shown popup without an answer; until a popup manager is
+    // attached none is shown, and it answers false.
+    static bool CloseAllPopups();
 
     // Yes and confirm answer onYes; no, close and the back key answer onNo.
     static bool OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,

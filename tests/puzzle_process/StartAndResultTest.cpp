@@ -59,7 +59,7 @@ public:
         }
         QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
             m_Popups.push_back(std::move(request));
-            return true;
+            return m_PopupsOpen;
         });
         QXAdsLogic::SetInterstitialAction([this](QXIntersAdsType type, std::function<void()> done) {
             m_Interstitials.push_back(type);
@@ -135,6 +135,7 @@ public:
 
     MessageLog m_Messages;
     std::vector<std::shared_ptr<QXPopupData>> m_Popups;
+    bool m_PopupsOpen = true;
     std::vector<QXIntersAdsType> m_Interstitials;
 };
 
@@ -352,6 +353,17 @@ TEST_F(StartAndResultTest, ThePopupsAnswerLeadsOnByStageKind) {
         EXPECT_EQ(m_Interstitials, c.interstitials);
         EXPECT_EQ(m_Messages.m_Log, c.messages);
     }
+}
+
+TEST_F(StartAndResultTest, AClearPopupThatCannotOpenEndsTheStageToTheField) {
+    m_PopupsOpen = false;
+    m_Process->ChangeProcessor(Type::ResultGame, nullptr);
+    Frame();
+    FlushMessages();
+
+    EXPECT_EQ(LevelClearPopups().size(), 1u);
+    EXPECT_EQ(m_Messages.m_Log, std::vector<std::string>{"end 1"});
+    EXPECT_TRUE(m_Interstitials.empty()) << "nothing was answered, so no ad is owed";
 }
 
 TEST_F(StartAndResultTest, TheNextStageWaitsForTheHideClipUnderAnInputLock) {
