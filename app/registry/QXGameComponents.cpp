@@ -9,6 +9,8 @@
 #include "app/sound/player/QXSoundMultiEffectPlayer.h"
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
+#include "app/start/QXEmptyScene.h"
+#include "app/start/QXMain.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame_view/block/QXUIBlockDragDropItem.h"
 #include "ingame_view/block/QXUIBlockObject_T_Kind.h"
@@ -128,6 +130,8 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXInputLocker>("QXInputLocker");
     ComponentRegistry::Register<QXResourceCacheInitializer>("QXResourceCacheInitializer");
     ComponentRegistry::Register<QXSoundManager>("QXSoundManager");
+    ComponentRegistry::Register<QXEmptyScene>("QXEmptyScene");
+    ComponentRegistry::Register<QXMain>("QXMain");
     ComponentRegistry::Register<QXAudioPlayer>("QXAudioPlayer");
     ComponentRegistry::Register<QXSoundBGMPlayer>("QXSoundBGMPlayer");
     ComponentRegistry::Register<QXSoundEffectPlayer>("QXSoundEffectPlayer");
