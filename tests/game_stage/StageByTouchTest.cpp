@@ -20,11 +20,14 @@
 #include "puzzle/process/QXIngameProcessorType.h"
 #include "tests/puzzle_system/StageRun.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/ui_screens/ScreenRender.h"
 #include "toolkit/core/UICamera.h"
 #include "ui/root/QXUIRoot.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -37,7 +40,7 @@ protected:
         TempDataDirTest::SetUp();
         m_OldAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(std::filesystem::path(VORLA_SOURCE_DIR) / "assets");
-        eng::Screen::SetSize(720, 1280);
+        m_Screen = std::make_unique<ScreenRender>(720, 1280, "ingame_view");
         eng::Time::Reset();
         // The boot runs once a process; each case is a fresh start.
         QXSystemInfo::m_Initialized = false;
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override {
         eng::World::Get().Reset();
+        m_Screen.reset();
         eng::Input::Get().Reset();
         eng::Screen::Reset();
         eng::Time::Reset();
@@ -100,6 +104,10 @@ protected:
             eng::Input::Get().QueueTouch(0, from + (to - from) * (step / 8.0f), eng::TouchPhase::Moved);
             Frame();
         }
+        if (!m_ShotMidDrag) {
+            Shoot("mid-drag");
+            m_ShotMidDrag = true;
+        }
         eng::Input::Get().QueueTouch(0, to, eng::TouchPhase::Ended);
         Frame();
     }
@@ -129,11 +137,21 @@ protected:
         return nullptr;
     }
 
+    // Screenshots as a player sees the stage: stage-1-start.png and so on.
+    void Shoot(const std::string& moment) {
+        if (m_Screen->Ready()) {
+            m_Screen->Shoot("stage-" + std::to_string(GetParam()) + "-" + moment);
+        }
+    }
+
     std::filesystem::path m_OldAssets;
+    std::unique_ptr<ScreenRender> m_Screen;
+    bool m_ShotMidDrag = false;
 };
 
 TEST_P(StageByTouchTest, TheSolutionPlayedByTouchClearsTheStage) {
     ASSERT_TRUE(WaitForInput()) << "the stage never waited for the player";
+    Shoot("start");
     QX3MBoard& board = *System()->GetBoard();
     for (int x = 0; x < board.m_BoardWidth; ++x) {
         for (int y = 0; y < board.m_BoardHeight; ++y) {
@@ -152,19 +170,17 @@ TEST_P(StageByTouchTest, TheSolutionPlayedByTouchClearsTheStage) {
             for (int turns = 0; turns < 4; ++turns) {
                 const QX3MBlock* onCell = board.GetBlockAt(QXCellRegionType::Board, x, y);
                 ASSERT_NE(onCell, nullptr);
-                if (onCell->m_Rotation == cell->m_ExpectedRotation || System()->IsResultGame()) {
+                if (Cleared() || onCell->m_Rotation == cell->m_ExpectedRotation) {
                     break;
                 }
                 Tap(CellCentre(x, y));
-                FramesUntil(
-                    [] {
-                        return System() == nullptr || IsStageWaiting(*System()) || System()->IsResultGame();
-                    },
-                    Frame);
+                ASSERT_TRUE(Settle()) << "stuck after turning the tile on cell " << x << "," << y;
             }
         }
     }
-    EXPECT_GE(FramesUntil(Cleared, Frame), 0) << "the solved board did not clear the stage";
+    ASSERT_GE(FramesUntil(Cleared, Frame), 0) << "the solved board did not clear the stage";
+    Frame();
+    Shoot("clear");
 }
 
 // Stage 1 is the first a player meets, with one pinned tile; stage 12 has several.
