@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/QXBuildPlatform.h"
 #include "platform/system/QXTagLoadType.h"
 #include "tagdata/strings/TranslateType.h"
 
@@ -87,6 +88,9 @@ public:
     static int RegionTimeHour() { return ms_TimeZoneHour; }
     static void SetRegionTimeHour(int hours) { ms_TimeZoneHour = hours; }
     static const std::string& GetTelephoneRegion() { return ms_TelephoneRegion; }
+    // The program runs Desktop; tests set Editor to reach the editor variants.
+    static QXBuildPlatform GetBuildPlatform() { return ms_BuildPlatform; }
+    static void SetBuildPlatform(QXBuildPlatform platform) { ms_BuildPlatform = platform; }
 
     // The display language; this setter does not store it.
     static QXTag::TranslateType TranslateType() { return ms_TranslateType; }
@@ -140,4 +144,5 @@ private:
     static inline std::string ms_Region;
     static inline std::string ms_TelephoneRegion;
     static inline int ms_TimeZoneHour = 0;
+    static inline QXBuildPlatform ms_BuildPlatform = QXBuildPlatform::Desktop;
 };
