@@ -49,6 +49,17 @@ void Paths::SetPersistentDataDir(std::filesystem::path dir) {
     Override() = std::move(dir);
 }
 
+std::filesystem::path Paths::CacheDir() {
+    // The base directory specification has relative values ignored.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "vorlamere";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".cache" / "vorlamere";
+    }
+    return {};
+}
+
 std::filesystem::path Paths::AssetsDir() {
     return Assets();
 }

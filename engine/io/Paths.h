@@ -11,6 +11,11 @@ public:
     static std::filesystem::path PersistentDataDir();
     static void SetPersistentDataDir(std::filesystem::path dir);
 
+    // Files the program may lose at any time: $XDG_CACHE_HOME/vorlamere, else
+    // ~/.cache/vorlamere; empty when neither is known. The environment is read
+    // at every call.
+    static std::filesystem::path CacheDir();
+
     // The checked-in assets (Resources/, Scenes/, Shaders/ ...). The build may
     // fix the default with VORLA_ASSETS_DIR; otherwise it is ./assets.
     static std::filesystem::path AssetsDir();

@@ -5,6 +5,7 @@
 #include "engine/gfx/GraphicsMemory.h"
 #include "engine/io/Prefs.h"
 #include "meta/prefs/QXPlayerPref.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDataDir.h"
 
 #include <cstdlib>
@@ -16,32 +17,6 @@
 namespace {
 
 using QXTag::TranslateType;
-
-// Sets one environment variable for a scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_Name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_Old = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_Old) {
-            ::setenv(m_Name, m_Old->c_str(), 1);
-        } else {
-            ::unsetenv(m_Name);
-        }
-    }
-
-private:
-    const char* m_Name;
-    std::optional<std::string> m_Old;
-};
 
 // The process's locale as the desktop reports it: LC_ALL wins over the others.
 struct ScopedLocale {
