@@ -6,6 +6,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
+#include "platform/device/QXOnlineChecker.h"
 #include "toolkit/core/ToolkitComponents.h"
 
 #include <cstdio>
@@ -30,13 +31,17 @@ std::filesystem::path FindAssets(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // "--gallery" opens the toolkit's widget gallery, a development aid; every
-    // other option is the engine's.
+    // "--gallery" opens the toolkit's widget gallery, a development aid;
+    // "--online" and "--offline" pin the online check, the last one given
+    // winning; every other option is the engine's.
     std::vector<const char*> args;
     bool gallery = false;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::string_view(argv[i]) == "--gallery") {
+        const std::string_view arg = argv[i];
+        if (i > 0 && arg == "--gallery") {
             gallery = true;
+        } else if (i > 0 && (arg == "--online" || arg == "--offline")) {
+            QXOnlineChecker::SetForced(arg == "--online");
         } else {
             args.push_back(argv[i]);
         }
@@ -50,6 +55,8 @@ int main(int argc, char** argv) {
     if (options->m_Help) {
         std::fputs(eng::CommandLine::Usage("vorlamere").c_str(), stdout);
         std::fputs("  --gallery               open the widget gallery instead of the game\n", stdout);
+        std::fputs("  --online, --offline     take the device as online or offline, whatever its network\n",
+                   stdout);
         return 0;
     }
     eng::App::Settings settings;
