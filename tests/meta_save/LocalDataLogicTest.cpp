@@ -2,10 +2,10 @@
 #include "meta/save/QXLocalDB.h"
 #include "meta/save/QXLocalDataLogic.h"
 
-#include "platform/ads/QXAdsLogic.h"
 #include "platform/gameservice/QXGameCenterLogic.h"
 #include "platform/gameservice/QXPlayGameCenter.h"
 #include "platform/system/QXSystemInfo.h"
+#include "tests/platform_ads/RecordingAds.h"
 #include "tests/support/TempDataDir.h"
 
 #include <functional>
@@ -56,13 +56,13 @@ protected:
         QXKey::SetCloudAccountFileKey("cloud-account");
         QXKey::SetCloudPurchaseFileKey("cloud-purchase");
         QXGameCenterLogic::SetClient(&m_Cloud);
-        QXAdsLogic::SetHideBannerAction([this] { ++m_BannerHides; });
+        m_Ads = std::make_unique<RecordedAdsService>();
         m_Db->Initialize();
         m_Db->Load();
     }
     void TearDown() override {
         QXGameCenterLogic::SetClient(nullptr);
-        QXAdsLogic::SetHideBannerAction({});
+        m_Ads.reset();
         TempDataDirTest::TearDown();
     }
 
@@ -70,7 +70,7 @@ protected:
 
     FakeGameCenter m_Cloud;
     std::unique_ptr<QXLocalDB> m_Db = std::make_unique<QXLocalDB>();
-    int m_BannerHides = 0;
+    std::unique_ptr<RecordedAdsService> m_Ads;
 };
 
 TEST_F(LocalDataLogicTest, GuestAccountIsCreatedDirtyAndWaitsForTheCloud) {
@@ -279,7 +279,7 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
         SCOPED_TRACE(c.m_Text);
         Db().ClearAll();
         Db().Purchase().m_NeedSyncState = QXNeedSyncState::NeedSync;
-        m_BannerHides = 0;
+        m_Ads->m_Log.clear();
         m_Cloud.m_SignedIn = c.m_SignedIn;
         std::vector<bool> results;
         QXLocalDataLogic::DownloadPurchase(Db(), [&](bool ok) { results.push_back(ok); });
@@ -293,7 +293,7 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
         EXPECT_EQ(Db().Purchase().m_NeedSyncState,
                   merged ? QXNeedSyncState::DontSync : QXNeedSyncState::NeedSync);
         EXPECT_EQ(Db().IsPurchaseDirty(), merged);
-        EXPECT_EQ(m_BannerHides, c.m_BannerHides);
+        EXPECT_EQ(m_Ads->m_Banner->Count("OnHide"), c.m_BannerHides);
     }
     // A flag the player already has is never cleared by the cloud.
     Db().Purchase().m_IsVipUser = true;
