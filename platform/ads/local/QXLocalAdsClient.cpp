@@ -6,7 +6,9 @@
 #include "engine/time/Time.h"
 #include "platform/ads/local/QXLocalAdsScreen.h"
 #include "platform/ads/local/QXLocalAdsStrip.h"
+#include "platform/system/QXSystemInfo.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,6 +26,10 @@ std::string QXLocalAdsClient::PictureOf(std::string_view unitId) {
 
 bool QXLocalAdsClient::IsTestUnit(std::string_view unitId) {
     return unitId.ends_with(kTestSuffix);
+}
+
+float QXLocalAdsClient::ToPixels(int units) {
+    return std::round(static_cast<float>(units) * QXSystemInfo::GetDpiScale());
 }
 
 QXLocalAdsClient::Script& QXLocalAdsClient::GetScript() {

@@ -49,6 +49,8 @@ public:
     // name ends in "-test", has its pictures marked as tests.
     static std::string PictureOf(std::string_view unitId);
     static bool IsTestUnit(std::string_view unitId);
+    // Density-independent units in whole screen pixels, at the screen's density now.
+    static float ToPixels(int units);
 
     void Update() override;
 

@@ -19,8 +19,8 @@ void QXLocalAdsStrip::Describe(eng::Fields& fields) {
     fields("m_TestBadge", m_TestBadge);
 }
 
-void QXLocalAdsStrip::Open(const std::string& unitId, int heightPixels) {
-    m_HeightPixels = heightPixels;
+void QXLocalAdsStrip::Open(const std::string& unitId, int height) {
+    m_Height = height;
     if (m_Picture) {
         m_Picture->SetSpriteName(QXLocalAdsClient::PictureOf(unitId));
     }
@@ -36,7 +36,7 @@ void QXLocalAdsStrip::Layout() {
         return;
     }
     const float width = m_Root->ActiveWidth();
-    const float height = static_cast<float>(m_HeightPixels) * m_Root->PixelSizeAdjustment();
+    const float height = QXLocalAdsClient::ToPixels(m_Height) * m_Root->PixelSizeAdjustment();
     const float bottom = -static_cast<float>(m_Root->ActiveHeight()) * 0.5f;
     for (tk::Sprite* sprite : {m_Strip.Get(), m_Picture.Get()}) {
         if (sprite == nullptr) {

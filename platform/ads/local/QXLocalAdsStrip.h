@@ -10,9 +10,9 @@ class Root;
 class Sprite;
 } // namespace tk
 
-// The local client's banner: a strip across the bottom of the screen, as high
-// as the banner's pixels, with the unit's picture in its middle. It follows
-// the screen's size every frame.
+// The local client's banner: a strip across the bottom of the screen, its
+// height in density-independent units, with the unit's picture in its middle.
+// It follows the screen's size and density every frame.
 class QXLocalAdsStrip : public eng::Component {
 public:
     // The pictures are 320 x 50, the common banner shape.
@@ -21,7 +21,7 @@ public:
     void Describe(eng::Fields& fields) override;
     void Update() override { Layout(); }
 
-    void Open(const std::string& unitId, int heightPixels);
+    void Open(const std::string& unitId, int height);
     void Close() { GetObject().SetActive(false); }
 
 private:
@@ -31,5 +31,5 @@ private:
     eng::Ref<tk::Sprite> m_Strip;
     eng::Ref<tk::Sprite> m_Picture;
     eng::Ref<eng::Object> m_TestBadge;
-    int m_HeightPixels = 0;
+    int m_Height = 0;
 };

@@ -2,9 +2,7 @@
 
 #include "platform/ads/local/QXLocalAdsClient.h"
 #include "platform/ads/local/QXLocalAdsStrip.h"
-#include "platform/system/QXSystemInfo.h"
 
-#include <cmath>
 #include <utility>
 
 QXLocalBannerView::QXLocalBannerView(std::string unitId, int height)
@@ -30,12 +28,12 @@ void QXLocalBannerView::LoadAd() {
 }
 
 float QXLocalBannerView::GetHeightInPixels() const {
-    return std::round(static_cast<float>(m_Height) * QXSystemInfo::GetDpiScale());
+    return QXLocalAdsClient::ToPixels(m_Height);
 }
 
 void QXLocalBannerView::Show() {
     if (QXLocalAdsStrip* strip = QXLocalAdsClient::Strip()) {
-        strip->Open(m_UnitId, static_cast<int>(GetHeightInPixels()));
+        strip->Open(m_UnitId, m_Height);
         m_Strip = eng::Ref<QXLocalAdsStrip>(strip);
     }
 }
