@@ -15,6 +15,7 @@ if [[ -d fuzz ]]; then
   scripts/fuzz.sh "${VORLA_FUZZ_SECONDS:-20}"
 fi
 
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Mesa keeps a shader cache in the home folder unless told not to; tests write only into temporary folders.
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DISABLE=true
 cd build/release
 ctest -j "$jobs" --output-on-failure --timeout 300 --no-tests=error

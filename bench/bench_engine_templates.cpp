@@ -26,7 +26,6 @@ public:
     std::string m_Label;
     eng::Ref<eng::Object> m_Group;
 };
-VORLA_COMPONENT(BenchCell);
 
 // A root, 13 groups and 22 cells in each: 300 objects, each with a component
 // whose reference points at its group.
@@ -51,6 +50,7 @@ std::unique_ptr<eng::ObjectTemplate> MakeTemplate() {
 }
 
 void BM_Instantiate300(benchmark::State& state) {
+    eng::ComponentRegistry::Register<BenchCell>("BenchCell");
     const auto source = MakeTemplate();
     for (auto _ : state) {
         eng::Object* board = eng::Instantiate(*source);

@@ -30,15 +30,15 @@ function(vorla_layer_library name folders deps)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
   foreach(dep IN LISTS deps)
-    target_link_libraries(${name} ${scope} $<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>)
+    target_link_libraries(${name} ${scope} ${dep})
   endforeach()
 endfunction()
 
-# Components register their type names from static initialisers, and a template
-# may be the only thing that names one: every layer is linked whole so that no
-# registration is dropped by the linker.
+# Links a program, test, tool or benchmark with the game and every layer under
+# it. Nothing registers itself from a static initialiser (each layer lists its
+# components in one call), so the linker may leave out whatever goes unused.
 function(vorla_link_game target)
-  target_link_libraries(${target} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,vorla_game>)
+  target_link_libraries(${target} PRIVATE vorla_game)
 endfunction()
 
 # Links what a layer library's users need too; a layer without sources yet is an

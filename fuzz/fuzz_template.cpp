@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the object-template reader, then instantiates,
 // copies and runs what it accepts, so every field kind and reference form is
 // met with hostile values.
+#include "app/registry/QXGameComponents.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/platform/EngineComponents.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
@@ -62,16 +64,20 @@ public:
     std::vector<eng::Ref<eng::Object>> m_Objects;
     std::vector<std::vector<float>> m_Nested;
 };
-VORLA_COMPONENT(FuzzFields);
 
 } // namespace
 
+// The reader meets every component type a template of the game may name, and
+// one that has a field of each kind.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+    eng::EngineComponents::Register();
+    QXGameComponents::Register();
+    eng::ComponentRegistry::Register<FuzzFields>("FuzzFields");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     if (auto t = eng::ObjectTemplate::Parse(text, "fuzz", error)) {

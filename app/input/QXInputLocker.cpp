@@ -6,15 +6,12 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ui/text/QXUITextTranslation.h"
 
 #include <utility>
-
-VORLA_COMPONENT(QXInputLocker);
 
 namespace {
 

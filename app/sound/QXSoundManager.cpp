@@ -9,9 +9,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXSoundManager);
 
 namespace {
 

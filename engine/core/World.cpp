@@ -404,6 +404,9 @@ void World::Reset() {
             DestroyNow(*root);
         }
     }
+    // The clocks start again first: the scheduler counts its end-of-frame waits
+    // from the frame count it sees when it lets go of its tasks.
+    Time::Reset();
     TaskScheduler::Get().Clear();
     // Whatever the OnDestroy calls above made goes without callbacks.
     m_DeadObjects.clear();
@@ -416,8 +419,6 @@ void World::Reset() {
     m_Delayed.clear();
     m_BuildDepth = 0;
     m_ActiveScene = 0;
-    Time::Reset();
-    TaskScheduler::Get().Clear();
     Resources::Reset();
     Scenes::Reset();
 }

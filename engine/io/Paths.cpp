@@ -6,14 +6,16 @@
 namespace eng {
 namespace {
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+// The game's folder under an XDG base directory. The base directory specification
+// has a relative value ignored, as if unset.
+std::filesystem::path XdgDir(const char* variable, const char* underHome, const char* withoutHome) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg == '/') {
         return std::filesystem::path(xdg) / "vorlamere";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "vorlamere";
+        return std::filesystem::path(home) / underHome / "vorlamere";
     }
-    return std::filesystem::current_path() / "vorlamere-data";
+    return std::filesystem::current_path() / withoutHome;
 }
 
 std::filesystem::path& Override() {
@@ -42,7 +44,11 @@ std::filesystem::path& Generated() {
 } // namespace
 
 std::filesystem::path Paths::PersistentDataDir() {
-    return Override().empty() ? DefaultDataDir() : Override();
+    return Override().empty() ? XdgDir("XDG_DATA_HOME", ".local/share", "vorlamere-data") : Override();
+}
+
+std::filesystem::path Paths::SettingsDir() {
+    return XdgDir("XDG_CONFIG_HOME", ".config", "vorlamere-settings");
 }
 
 void Paths::SetPersistentDataDir(std::filesystem::path dir) {
@@ -50,14 +56,7 @@ void Paths::SetPersistentDataDir(std::filesystem::path dir) {
 }
 
 std::filesystem::path Paths::CacheDir() {
-    // The base directory specification has relative values ignored.
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/') {
-        return std::filesystem::path(xdg) / "vorlamere";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".cache" / "vorlamere";
-    }
-    return {};
+    return XdgDir("XDG_CACHE_HOME", ".cache", "vorlamere-cache");
 }
 
 std::filesystem::path Paths::AssetsDir() {

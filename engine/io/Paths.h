@@ -11,9 +11,12 @@ public:
     static std::filesystem::path PersistentDataDir();
     static void SetPersistentDataDir(std::filesystem::path dir);
 
-    // Files the program may lose at any time: $XDG_CACHE_HOME/vorlamere, else
-    // ~/.cache/vorlamere; empty when neither is known. The environment is read
-    // at every call.
+    // The player's own settings (keys, mail account): $XDG_CONFIG_HOME/vorlamere,
+    // else ~/.config/vorlamere. Looked up at every call, never created here.
+    static std::filesystem::path SettingsDir();
+
+    // Files the program may lose at any time (a shared picture):
+    // $XDG_CACHE_HOME/vorlamere, else ~/.cache/vorlamere. Looked up at every call.
     static std::filesystem::path CacheDir();
 
     // The checked-in assets (Resources/, Scenes/, Shaders/ ...). The build may

@@ -14,19 +14,22 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/Window.h"
-#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <vector>
 
 namespace eng {
 
+namespace {
+
+constexpr int kCannotStartExitCode = 1;
+
+} // namespace
+
 App::~App() {
-    Scenes::Reset();
     World::Get().Reset();
     Frame::SetRenderHook(nullptr);
     AudioSystem::Get().Close();
@@ -37,7 +40,90 @@ App::~App() {
 
 int App::Run(const Settings& settings, const Boot& boot) {
     App app;
-    return app.Loop(settings, boot);
+    if (const std::optional<int> exitCode = app.Start(settings, boot)) {
+        return *exitCode;
+    }
+    app.RunFrames();
+    return 0;
+}
+
+std::optional<int> App::Start(const Settings& settings, const Boot& boot) {
+    m_Options = settings.m_Options;
+    UseDataDir();
+    // A broken script is found before anything starts.
+    if (!LoadScript()) {
+        return CommandLine::kBadOptionExitCode;
+    }
+    if (!OpenWindow(settings.m_Title) || !OpenRenderer(settings.m_ShaderDir)) {
+        return kCannotStartExitCode;
+    }
+    OpenAudio();
+    EngineComponents::Register();
+    ApplySafeArea();
+    UpdateScreen();
+    if (!BootFirstScene(boot)) {
+        return kCannotStartExitCode;
+    }
+    return std::nullopt;
+}
+
+void App::UseDataDir() const {
+    if (!m_Options.m_DataDir.empty()) {
+        Paths::SetPersistentDataDir(m_Options.m_DataDir);
+    }
+}
+
+bool App::LoadScript() {
+    if (m_Options.m_Script.empty()) {
+        return true;
+    }
+    std::string error;
+    std::optional<InputScript> script = InputScript::Load(m_Options.m_Script, error);
+    if (!script) {
+        Log::Error(error);
+        return false;
+    }
+    m_Script = std::make_unique<InputScriptPlayer>(std::move(*script));
+    return true;
+}
+
+bool App::OpenWindow(const std::string& title) {
+    WindowOptions options;
+    options.m_Title = title;
+    options.m_Headless = m_Options.m_Headless;
+    if (m_Options.m_Screen) {
+        options.m_Width = m_Options.m_Screen->m_Width;
+        options.m_Height = m_Options.m_Screen->m_Height;
+    }
+    std::string error;
+    m_Window = Window::Create(options, error);
+    if (!m_Window) {
+        Log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+bool App::OpenRenderer(const std::filesystem::path& shaderDir) {
+    std::string error;
+    m_Renderer = Renderer::Create(shaderDir.empty() ? Paths::AssetsDir() / "Shaders" : shaderDir, error);
+    if (!m_Renderer) {
+        Log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+void App::OpenAudio() {
+    AudioSystem::Get().Open();
+    AudioClip::RegisterLoader();
+}
+
+void App::ApplySafeArea() const {
+    if (m_Options.m_SafeArea) {
+        const SafeAreaInsets& a = *m_Options.m_SafeArea;
+        Screen::SetSafeAreaInsets(a.m_Top, a.m_Bottom, a.m_Left, a.m_Right);
+    }
 }
 
 void App::UpdateScreen() {
@@ -46,6 +132,57 @@ void App::UpdateScreen() {
     Screen::SetSize(width, height);
     Screen::SetDpi(m_Window->Dpi());
     Screen::SetOrientation(width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
+bool App::BootFirstScene(const Boot& boot) {
+    std::string error;
+    if (boot && !boot(*this, error)) {
+        Log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+void App::RunFrames() {
+    Frame::SetRenderHook([this] {
+        m_Renderer->Render(Screen::Width(), Screen::Height(), m_Window->Width(), m_Window->Height(),
+                           float(m_RealTime));
+    });
+    m_LastFrameStart = SDL_GetPerformanceCounter();
+    while (!m_Quit && !IsRunOver()) {
+        RunFrame();
+    }
+    Frame::ApplicationQuit();
+}
+
+bool App::IsRunOver() const {
+    if (m_Options.m_Frames) {
+        return m_Frames >= *m_Options.m_Frames;
+    }
+    // Without a frame limit a script's run ends with the frame of its last step.
+    return m_ScriptFinished;
+}
+
+void App::RunFrame() {
+    ReadInput();
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    const double dt = AdvanceFrameTime(frameStart);
+    Frame::Step(dt);
+    ++m_Frames;
+    TakeScreenshots();
+    AudioSystem::Get().Update(float(dt));
+    m_Window->Swap();
+    PaceFrame(frameStart);
+}
+
+void App::ReadInput() {
+    PollEvents();
+    m_Shots.clear();
+    if (m_Script) {
+        m_Script->Step(Input::Get(), m_Shots);
+        m_ScriptFinished = m_Script->IsDone();
+    }
+    Input::Get().BeginFrame();
 }
 
 void App::PollEvents() {
@@ -78,6 +215,31 @@ void App::PollEvents() {
     }
 }
 
+// Headless runs step a fixed time, so that a script plays the same on every
+// machine; a window follows the clock, a stall counting as one long frame.
+double App::AdvanceFrameTime(uint64_t now) {
+    double dt = kHeadlessFrameSeconds;
+    if (!m_Window->IsHeadless()) {
+        dt = std::min(double(now - m_LastFrameStart) / double(SDL_GetPerformanceFrequency()),
+                      kLongestFrameSeconds);
+    }
+    m_LastFrameStart = now;
+    m_RealTime += dt;
+    return dt;
+}
+
+void App::TakeScreenshots() const {
+    const std::filesystem::path dir = m_Options.m_ScreenshotDir.empty() ? "shots" : m_Options.m_ScreenshotDir;
+    for (const std::string& shot : m_Shots) {
+        Screenshot(dir / shot);
+    }
+    if (m_Options.m_Frames && m_Frames == *m_Options.m_Frames && !m_Options.m_ScreenshotDir.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "frame-%06d.png", m_Frames);
+        Screenshot(dir / name);
+    }
+}
+
 void App::PaceFrame(uint64_t frameStart) const {
     // A window whose swap does not wait for the display would spin through
     // frames; it waits out the rest of the target frame time instead.
@@ -90,108 +252,6 @@ void App::PaceFrame(uint64_t frameStart) const {
     if (left > 0.001) {
         SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
-}
-
-int App::Loop(const Settings& settings, const Boot& boot) {
-    const CommandLineOptions& options = settings.m_Options;
-    if (!options.m_DataDir.empty()) {
-        Paths::SetPersistentDataDir(options.m_DataDir);
-    }
-    // A broken script is found before anything starts.
-    std::optional<InputScript> parsed;
-    if (!options.m_Script.empty()) {
-        std::string error;
-        parsed = InputScript::Load(options.m_Script, error);
-        if (!parsed) {
-            std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
-            return CommandLine::kBadOptionExitCode;
-        }
-    }
-
-    WindowOptions windowOptions;
-    windowOptions.m_Title = settings.m_Title;
-    windowOptions.m_Headless = options.m_Headless;
-    if (options.m_Screen) {
-        windowOptions.m_Width = options.m_Screen->m_Width;
-        windowOptions.m_Height = options.m_Screen->m_Height;
-    }
-    std::string error;
-    m_Window = Window::Create(windowOptions, error);
-    if (!m_Window) {
-        std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
-        return 1;
-    }
-    m_Renderer = Renderer::Create(
-        settings.m_ShaderDir.empty() ? Paths::AssetsDir() / "Shaders" : settings.m_ShaderDir, error);
-    if (!m_Renderer) {
-        std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
-        return 1;
-    }
-    std::optional<InputScriptPlayer> script;
-    if (parsed) {
-        script.emplace(std::move(*parsed));
-    }
-    AudioSystem::Get().Open();
-    AudioClip::RegisterLoader();
-    EngineComponents::Register();
-    if (options.m_SafeArea) {
-        const SafeAreaInsets& a = *options.m_SafeArea;
-        Screen::SetSafeAreaInsets(a.m_Top, a.m_Bottom, a.m_Left, a.m_Right);
-    }
-    UpdateScreen();
-    if (boot && !boot(*this, error)) {
-        std::fprintf(stderr, "vorlamere: %s\n", error.c_str());
-        return 1;
-    }
-
-    const std::filesystem::path shotDir = options.m_ScreenshotDir.empty() ? "shots" : options.m_ScreenshotDir;
-    std::vector<std::string> shots;
-    double realTime = 0.0;
-    Frame::SetRenderHook([&] {
-        m_Renderer->Render(Screen::Width(), Screen::Height(), m_Window->Width(), m_Window->Height(),
-                           float(realTime));
-    });
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool scriptFinished = false;
-    while (!m_Quit) {
-        if (options.m_Frames && m_Frames >= *options.m_Frames) {
-            break;
-        }
-        // Without a frame limit a script's run ends with the frame of its last step.
-        if (!options.m_Frames && scriptFinished) {
-            break;
-        }
-        PollEvents();
-        shots.clear();
-        if (script) {
-            script->Step(Input::Get(), shots);
-            scriptFinished = script->IsDone();
-        }
-        Input::Get().BeginFrame();
-
-        double dt = kHeadlessFrameSeconds;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (!m_Window->IsHeadless()) {
-            dt = std::min(double(now - last) / double(SDL_GetPerformanceFrequency()), kLongestFrameSeconds);
-        }
-        last = now;
-        realTime += dt;
-        Frame::Step(dt);
-        for (const auto& shot : shots) {
-            Screenshot(shotDir / shot);
-        }
-        AudioSystem::Get().Update(float(dt));
-        ++m_Frames;
-        if (options.m_Frames && m_Frames == *options.m_Frames && !options.m_ScreenshotDir.empty()) {
-            char name[32];
-            std::snprintf(name, sizeof(name), "frame-%06d.png", m_Frames);
-            Screenshot(shotDir / name);
-        }
-        m_Window->Swap();
-        PaceFrame(now);
-    }
-    Frame::ApplicationQuit();
-    return 0;
 }
 
 } // namespace eng

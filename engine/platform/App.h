@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
+class InputScriptPlayer;
 class Renderer;
 class Window;
 
@@ -34,7 +37,6 @@ public:
 
     Window& GetWindow() { return *m_Window; }
     Renderer& GetRenderer() { return *m_Renderer; }
-    int FramesRun() const { return m_Frames; }
     // Ends the run after the current frame.
     void Quit() { m_Quit = true; }
 
@@ -44,13 +46,38 @@ public:
 private:
     App() = default;
     ~App();
-    int Loop(const Settings& settings, const Boot& boot);
-    void PollEvents();
+
+    // Start-up, in order. Empty when the frames may begin, else the exit code
+    // the run ends with; every failure is logged.
+    std::optional<int> Start(const Settings& settings, const Boot& boot);
+    void UseDataDir() const;
+    bool LoadScript();
+    bool OpenWindow(const std::string& title);
+    bool OpenRenderer(const std::filesystem::path& shaderDir);
+    static void OpenAudio();
+    void ApplySafeArea() const;
     void UpdateScreen();
+    bool BootFirstScene(const Boot& boot);
+
+    // The frames, each one step after the other.
+    void RunFrames();
+    bool IsRunOver() const;
+    void RunFrame();
+    void ReadInput();
+    void PollEvents();
+    double AdvanceFrameTime(uint64_t now);
+    void TakeScreenshots() const;
     void PaceFrame(uint64_t frameStart) const;
 
+    CommandLineOptions m_Options;
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<InputScriptPlayer> m_Script;
+    // Screenshots the script asks for after the current frame.
+    std::vector<std::string> m_Shots;
+    bool m_ScriptFinished = false;
+    uint64_t m_LastFrameStart = 0;
+    double m_RealTime = 0.0;
     int m_Frames = 0;
     bool m_Quit = false;
     bool m_Paused = false;

@@ -132,18 +132,19 @@ void Input::BeginFrame() {
     }
     m_Down.clear();
     m_Up.clear();
-    std::vector<int> touched;
-    std::vector<std::string> keyed;
+    m_TouchedScratch.clear();
+    m_KeyedScratch.clear();
     // Events apply in order; the first that would be a second change of the
     // same finger or key waits, with everything after it, for the next frame.
-    while (!m_Queue.empty()) {
-        const Pending& p = m_Queue.front();
-        const bool applied = p.m_IsKey ? ApplyKey(p, keyed) : ApplyTouch(p, touched);
-        if (!applied) {
+    std::size_t applied = 0;
+    while (applied < m_Queue.size()) {
+        const Pending& p = m_Queue[applied];
+        if (!(p.m_IsKey ? ApplyKey(p, m_KeyedScratch) : ApplyTouch(p, m_TouchedScratch))) {
             break;
         }
-        m_Queue.pop_front();
+        ++applied;
     }
+    m_Queue.erase(m_Queue.begin(), m_Queue.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 bool Input::GetKey(std::string_view name) const {

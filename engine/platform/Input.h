@@ -2,7 +2,6 @@
 
 #include "engine/platform/Touch.h"
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +61,10 @@ private:
     bool ApplyTouch(const Pending& p, std::vector<int>& changed);
     bool ApplyKey(const Pending& p, std::vector<std::string>& changed);
 
-    std::deque<Pending> m_Queue;
+    // Kept with their capacity, so that a frame of touches allocates nothing once warm.
+    std::vector<Pending> m_Queue;
+    std::vector<int> m_TouchedScratch;
+    std::vector<std::string> m_KeyedScratch;
     std::vector<Touch> m_Touches;
     std::vector<std::string> m_Held;
     std::vector<std::string> m_Down;

@@ -31,6 +31,9 @@ WaitAwaiter Seconds(double seconds);
 WaitAwaiter RealSeconds(double seconds);
 // Goes on at once when the condition already holds, else in the first frame
 // (after its updates) in which it holds.
+// GCC 12 destroys a lambda temporary twice in `co_await Until([copy] {...})`
+// when a by-value capture has a destructor (a shared_ptr loses a reference):
+// name the awaiter first, or capture by reference.
 WaitAwaiter Until(std::function<bool()> condition);
 WaitAwaiter While(std::function<bool()> condition);
 

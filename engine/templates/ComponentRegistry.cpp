@@ -1,11 +1,7 @@
 #include "engine/templates/ComponentRegistry.h"
 
-#include "engine/anim/AnimationPlayer.h"
-#include "engine/anim/StatePlayer.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/io/Log.h"
-#include "engine/physics/BoxCollider.h"
 
 #include <map>
 #include <unordered_map>
@@ -26,19 +22,6 @@ struct Tables {
 Tables& Registry() {
     static Tables tables;
     return tables;
-}
-
-// Engine components live in the engine library; registering them here keeps
-// them known even when no code of the program names them.
-void RegisterEngineComponents() {
-    static const bool done = [] {
-        ComponentRegistry::Register<Camera>("eng::Camera");
-        ComponentRegistry::Register<AnimationPlayer>("eng::AnimationPlayer");
-        ComponentRegistry::Register<StatePlayer>("eng::StatePlayer");
-        ComponentRegistry::Register<BoxCollider>("eng::BoxCollider");
-        return true;
-    }();
-    (void)done;
 }
 
 } // namespace
@@ -70,35 +53,19 @@ bool ComponentRegistry::Register(std::string name, std::type_index type, Factory
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
-    RegisterEngineComponents();
     const Tables& t = Registry();
     const auto it = t.factories.find(name);
     return it != t.factories.end() ? it->second.create() : nullptr;
 }
 
 bool ComponentRegistry::IsKnown(std::string_view name) {
-    RegisterEngineComponents();
     return Registry().factories.contains(name);
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) {
-    RegisterEngineComponents();
     const Tables& t = Registry();
     const auto it = t.names.find(std::type_index(typeid(component)));
     return it != t.names.end() ? it->second : std::string();
-}
-
-std::string ComponentRegistry::CleanName(std::string_view written) {
-    std::string name;
-    for (char c : written) {
-        if (c != ' ') {
-            name += c;
-        }
-    }
-    if (name.starts_with("::")) {
-        name.erase(0, 2);
-    }
-    return name;
 }
 
 } // namespace eng

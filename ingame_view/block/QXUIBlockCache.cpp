@@ -8,12 +8,14 @@ void QXUIBlockCache::Initialize(eng::Transform* parent) {
     }
     ms_IsInitialized = true;
     ms_Parent = parent;
-    ms_FreeViews.reserve(ms_Capacity);
 }
 
 void QXUIBlockCache::Release() {
-    ms_FreeViews.clear();
+    if (!ms_IsInitialized) {
+        return;
+    }
     ms_Parent = nullptr;
+    ms_FreeViews.clear();
     ms_IsInitialized = false;
 }
 
@@ -24,24 +26,24 @@ void QXUIBlockCache::DestroyBlockObjectAll() {
 }
 
 std::unique_ptr<QXUIBlock> QXUIBlockCache::Dequeue() {
-    if (ms_FreeViews.empty()) {
-        std::unique_ptr<QXUIBlock> made = ms_Factory ? ms_Factory() : nullptr;
-        return made ? std::move(made) : std::make_unique<QXUIBlock>();
+    while (ms_IsInitialized && !ms_FreeViews.empty()) {
+        std::unique_ptr<QXUIBlock> view = std::move(ms_FreeViews.front());
+        ms_FreeViews.pop_front();
+        // A view whose clone went with its scene would show nothing.
+        if (!view->IsLost()) {
+            return view;
+        }
     }
-    std::unique_ptr<QXUIBlock> view = std::move(ms_FreeViews.back());
-    ms_FreeViews.pop_back();
-    return view;
+    return nullptr;
 }
 
-void QXUIBlockCache::Enqueue(std::unique_ptr<QXUIBlock> view) {
-    if (!view || ms_FreeViews.size() >= ms_Capacity) {
-        return;
-    }
-    if (ms_FreeViews.capacity() < ms_Capacity) {
-        ms_FreeViews.reserve(ms_Capacity);
+bool QXUIBlockCache::Enqueue(std::unique_ptr<QXUIBlock> view) {
+    if (!view || !ms_IsInitialized) {
+        return false;
     }
     view->SetParent(ms_Parent);
     ms_FreeViews.push_back(std::move(view));
+    return true;
 }
 
 void QXUIBlockCache::SetFactory(Factory factory) {

@@ -2,10 +2,7 @@
 
 #include "app/resources/QXPrefabComponent.h"
 #include "app/single/SGT.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXGamePropertyData);
 
 void QXGamePropertyValues::SnapSizeInfo::Describe(eng::Fields& fields) {
     fields("BoardWidth", BoardWidth);

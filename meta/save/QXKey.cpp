@@ -2,6 +2,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
+#include "meta/crypto/QXAesCbc.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,10 @@ struct Settings {
     std::int32_t m_LocalFileKey = 0;
     std::string m_CloudAccountFileKey = "account";
     std::string m_CloudPurchaseFileKey = "accountEx";
+    std::string m_MailKey;
+    std::string m_MailIV;
+    std::string m_PurchaseKey;
+    std::string m_PurchaseIV;
 };
 
 Settings& TheSettings() {
@@ -68,11 +74,36 @@ void QXKey::SetCloudAccountFileKey(std::string name) {
     TheSettings().m_CloudAccountFileKey = std::move(name);
 }
 
+const std::string& QXKey::MailKey() {
+    return TheSettings().m_MailKey;
+}
+
+const std::string& QXKey::MailIV() {
+    return TheSettings().m_MailIV;
+}
+
+const std::string& QXKey::PurchaseKey() {
+    return TheSettings().m_PurchaseKey;
+}
+
+const std::string& QXKey::PurchaseIV() {
+    return TheSettings().m_PurchaseIV;
+}
+
 void QXKey::SetCloudPurchaseFileKey(std::string name) {
     TheSettings().m_CloudPurchaseFileKey = std::move(name);
 }
 
-bool QXKey::LoadSettings(const std::filesystem::path& path) {
+void QXKey::Reset() {
+    TheSettings() = Settings{};
+}
+
+std::filesystem::path QXKey::SettingsFilePath() {
+    return eng::Paths::SettingsDir() / SettingsFileName;
+}
+
+bool QXKey::LoadSettings() {
+    const std::filesystem::path path = SettingsFilePath();
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         return false;
@@ -96,6 +127,24 @@ bool QXKey::LoadSettings(const std::filesystem::path& path) {
                 return Malformed(path, "a cloud name is not a non-empty text");
             }
             next.*field = it->get<std::string>();
+        }
+    }
+    // The cipher takes the UTF-8 bytes of these texts as they stand: any other
+    // length could never decipher what was enciphered under the right key.
+    struct CipherText {
+        const char* m_Name;
+        std::string Settings::*m_Field;
+        size_t m_Bytes;
+    };
+    for (const CipherText& entry : {CipherText{"MailKey", &Settings::m_MailKey, QXAesCbc::KeyBytes},
+                                    CipherText{"MailIV", &Settings::m_MailIV, QXAesCbc::IvBytes},
+                                    CipherText{"PurchaseKey", &Settings::m_PurchaseKey, QXAesCbc::KeyBytes},
+                                    CipherText{"PurchaseIV", &Settings::m_PurchaseIV, QXAesCbc::IvBytes}}) {
+        if (const auto it = json.find(entry.m_Name); it != json.end()) {
+            if (!it->is_string() || it->get<std::string>().size() != entry.m_Bytes) {
+                return Malformed(path, "a mail or purchase key or IV is not a text of 16 UTF-8 bytes");
+            }
+            next.*entry.m_Field = it->get<std::string>();
         }
     }
     TheSettings() = std::move(next);

@@ -4,15 +4,12 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/screen/QXSafeRect.h"
-
-VORLA_COMPONENT(QXAds_EditorBanner);
 
 void QXAds_EditorBanner::Describe(eng::Fields& fields) {
     fields("m_WidthSprite", m_WidthSprite);

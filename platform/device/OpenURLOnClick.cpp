@@ -1,11 +1,8 @@
 #include "platform/device/OpenURLOnClick.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "platform/device/QXURLOpener.h"
 #include "toolkit/input/EventSystem.h"
 #include "toolkit/widgets/Label.h"
-
-VORLA_COMPONENT(OpenURLOnClick);
 
 void OpenURLOnClick::OnClick() {
     tk::Label* label = GetComponent<tk::Label>();

@@ -1,7 +1,6 @@
 #include "platform/device/QXOnlineChecker.h"
 
 #include "engine/io/Files.h"
-#include "engine/templates/ComponentRegistry.h"
 
 #include <cstring>
 #include <net/if.h>
@@ -10,8 +9,6 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-VORLA_COMPONENT(QXOnlineChecker);
 
 namespace {
 

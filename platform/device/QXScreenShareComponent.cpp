@@ -7,16 +7,12 @@
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
-#include "engine/io/Paths.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 
 #include <memory>
 #include <string>
 #include <system_error>
-
-VORLA_COMPONENT(QXScreenShareComponent);
 
 namespace {
 
@@ -55,11 +51,6 @@ void QXScreenShareComponent::Describe(eng::Fields& fields) {
     fields.Method("ShareScreen", [this] { ShareScreen(); });
 }
 
-std::filesystem::path QXScreenShareComponent::SharedPicturePath() {
-    const std::filesystem::path folder = eng::Paths::CacheDir();
-    return folder.empty() ? folder : folder / "shared img.png";
-}
-
 bool QXScreenShareComponent::ShareScreen() {
     eng::Camera* camera = m_ScreenCamera.Get();
     if (camera == nullptr) {
@@ -70,9 +61,8 @@ bool QXScreenShareComponent::ShareScreen() {
     std::unique_ptr<eng::RenderTarget> target =
         renderer != nullptr ? eng::RenderTarget::Create(eng::Screen::Width(), eng::Screen::Height())
                             : nullptr;
-    if (file.empty() || target == nullptr) {
-        QXDebug::LogWarning(file.empty() ? "ShareScreen: no cache folder to write the picture into"
-                                         : "ShareScreen: nothing to draw the picture with");
+    if (target == nullptr) {
+        QXDebug::LogWarning("ShareScreen: nothing to draw the picture with");
         return false;
     }
     camera->SetOrthographicSize(SaveOrthoSize);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Paths.h"
 
 #include <filesystem>
 
@@ -19,8 +20,8 @@ public:
     // False without a camera and when the picture cannot be made or written.
     bool ShareScreen();
 
-    // Where ShareScreen writes; empty when the system names no cache folder.
-    static std::filesystem::path SharedPicturePath();
+    // Where ShareScreen writes.
+    static std::filesystem::path SharedPicturePath() { return eng::Paths::CacheDir() / "shared img.png"; }
 
     // The orthographic size of the capture, and the one put back after it.
     float SaveOrthoSize = 1.0f;

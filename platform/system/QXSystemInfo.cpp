@@ -2,7 +2,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/gfx/GraphicsMemory.h"
-#include "engine/io/Files.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "platform/system/QXLocale.h"
 
@@ -10,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
@@ -130,32 +130,30 @@ TranslateType FromLanguageCode(const std::string& code, const std::string& id) {
     return TranslateType::Max_Count;
 }
 
-// The value of the first "key: value" line of a /proc or /etc style text whose key is `key`.
-std::string FieldOf(std::string_view text, std::string_view key, char separator) {
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        const size_t split = line.find(separator);
-        if (split == std::string_view::npos) {
+// The value of the first "key<separator>value" line of a system file, trimmed of
+// blanks and quotes; "" when the file or the key is missing.
+std::string ReadSystemValue(const char* path, std::string_view key, char separator) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const size_t at = line.find(separator);
+        if (at == std::string::npos) {
             continue;
         }
-        std::string_view name = line.substr(0, split);
+        std::string_view name = std::string_view(line).substr(0, at);
         while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) {
             name.remove_suffix(1);
         }
         if (name != key) {
             continue;
         }
-        std::string_view value = line.substr(split + 1);
-        while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front()))) {
+        std::string_view value = std::string_view(line).substr(at + 1);
+        while (!value.empty() &&
+               (std::isspace(static_cast<unsigned char>(value.front())) || value.front() == '"')) {
             value.remove_prefix(1);
         }
-        while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) {
+        while (!value.empty() &&
+               (std::isspace(static_cast<unsigned char>(value.back())) || value.back() == '"')) {
             value.remove_suffix(1);
-        }
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-            value = value.substr(1, value.size() - 2);
         }
         return std::string(value);
     }
@@ -188,6 +186,47 @@ std::string QXSystemInfo::GetDeviceModel() {
     return model;
 }
 
+std::string QXSystemInfo::GetOperatingSystem() {
+    // Read once: the files are slow to read and do not change while the game runs.
+    static const std::string text = [] {
+        utsname name{};
+        std::string os = ::uname(&name) == 0 && name.sysname[0] != '\0'
+                             ? std::string(name.sysname) + ' ' + name.release
+                             : std::string("unknown");
+        if (const std::string distribution = ReadSystemValue("/etc/os-release", "PRETTY_NAME", '=');
+            !distribution.empty()) {
+            os += " (" + distribution + ')';
+        }
+        return os;
+    }();
+    return text;
+}
+
+std::string QXSystemInfo::GetProcessorType() {
+    static const std::string text = [] {
+        if (std::string model = ReadSystemValue("/proc/cpuinfo", "model name", ':'); !model.empty()) {
+            return model;
+        }
+        utsname name{};
+        return ::uname(&name) == 0 && name.machine[0] != '\0' ? std::string(name.machine)
+                                                              : std::string("unknown");
+    }();
+    return text;
+}
+
+int QXSystemInfo::GetProcessorCount() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int QXSystemInfo::GetGraphicsMemorySize() {
+    return eng::GraphicsMemory::SizeMB();
+}
+
+float QXSystemInfo::GetDpiScale() {
+    const float dpi = eng::Screen::Dpi();
+    return std::isfinite(dpi) && dpi > 0.0f ? dpi / 160.0f : 1.0f;
+}
+
 int QXSystemInfo::GetSystemMemorySize() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -195,49 +234,6 @@ int QXSystemInfo::GetSystemMemorySize() {
         return 0;
     }
     return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
-}
-
-int QXSystemInfo::GetGraphicsMemorySize() {
-    return eng::GraphicsMemory::SizeMB();
-}
-
-std::string QXSystemInfo::GetProcessorType() {
-    const std::string cpuinfo = eng::Files::ReadAll("/proc/cpuinfo").value_or("");
-    // x86 names the model; many ARM kernels name only the implementer's part numbers.
-    for (const char* key : {"model name", "Hardware", "Processor"}) {
-        if (std::string model = FieldOf(cpuinfo, key, ':'); !model.empty()) {
-            return model;
-        }
-    }
-    utsname name{};
-    if (::uname(&name) == 0 && name.machine[0] != '\0') {
-        return name.machine;
-    }
-    return "unknown";
-}
-
-int QXSystemInfo::GetProcessorCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
-std::string QXSystemInfo::GetOperatingSystem() {
-    std::string text;
-    utsname name{};
-    if (::uname(&name) == 0) {
-        text = name.sysname;
-        text += ' ';
-        text += name.release;
-    }
-    const std::string release = eng::Files::ReadAll("/etc/os-release").value_or("");
-    if (std::string distribution = FieldOf(release, "PRETTY_NAME", '='); !distribution.empty()) {
-        return text.empty() ? distribution : distribution + " (" + text + ")";
-    }
-    return text.empty() ? "unknown" : text;
-}
-
-float QXSystemInfo::GetDpiScale() {
-    const float dpi = eng::Screen::Dpi();
-    return std::isfinite(dpi) && dpi > 0.0f ? dpi / 160.0f : 1.0f;
 }
 
 bool QXSystemInfo::IsDebugBuild() {

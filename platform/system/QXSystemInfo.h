@@ -100,16 +100,16 @@ public:
     static std::string GetApplicationVersion();
     static std::string GetInstallModeName();
     static std::string GetDeviceModel();
+    // The kernel and, when the system names itself, the distribution.
+    static std::string GetOperatingSystem();
+    // The processor's model name; the machine type when the system does not say.
+    static std::string GetProcessorType();
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
     // Memory for pictures in megabytes, as the engine measures it.
     static int GetGraphicsMemorySize();
-    // The processor's model name; the machine type when the system names no model.
-    static std::string GetProcessorType();
     // Logical processors, at least 1.
     static int GetProcessorCount();
-    // The system's name and version, with the distribution's name when it gives one.
-    static std::string GetOperatingSystem();
     // Screen dots per inch over the 160 a phone layout is designed at; 1 when the density is unknown.
     static float GetDpiScale();
     static bool IsEditor() { return false; }

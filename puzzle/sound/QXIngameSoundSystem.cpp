@@ -3,10 +3,7 @@
 #include "app/sound/QXSoundDefines.h"
 #include "app/sound/player/QXSoundMultiEffectPlayer.h"
 #include "app/time/QXTime.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "meta/property/QXGamePropertyData.h"
-
-VORLA_COMPONENT(QXIngameSoundSystem);
 
 void QXIngameSoundSystem::DelaySoundInfo::Initialize(uint32_t soundId, float delay) {
     SoundID = soundId;

@@ -2,12 +2,9 @@
 
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
 #include <array>
-
-VORLA_COMPONENT(QXBlockPropertyData);
 
 QXBlockPropertyData* QXBlockPropertyData::Create() {
     return QXPrefabComponent::Instantiate<QXBlockPropertyData>(TemplatePath);

@@ -89,8 +89,8 @@ bool QXIngameSystem::Initialize(QXUIIngameMain* ingameMain, QXTutorialSystem* tu
     if (m_IngameMain) {
         m_IngameMain->SetSnapCheatFunc([this](bool up) { StepSnapSize(up); },
                                        [this](int space, int board) { AssignSnapCounts(space, board); });
-        m_IngameMain->m_UndoAction = [this] { OnClickUndo(); };
-        m_IngameMain->m_HintAction = [this] { OnClickHint(); };
+        m_IngameMain->SetBrickBtnFunc([this] { OnClickUndo(); });
+        m_IngameMain->SetHintFunc([this] { OnClickHint(); });
     }
 
     m_EffectFactory = effectFactory;
@@ -114,7 +114,7 @@ bool QXIngameSystem::Initialize(QXUIIngameMain* ingameMain, QXTutorialSystem* tu
     m_CellPosCalculator = std::make_unique<QXCellPosCalculator>();
     m_CellPosCalculator->Initialize(m_IngameMain ? m_IngameMain->BlockNormalDepthParent() : nullptr,
                                     m_Board.get(),
-                                    m_IngameMain ? m_IngameMain->m_BottomColliderWidget : nullptr);
+                                    m_IngameMain ? m_IngameMain->GetBottomColliderWidget() : nullptr);
 
     m_TutorialSystem = tutorialSystem;
     m_PlayerInputController = std::make_unique<QXPlayerInputController>();

@@ -3,6 +3,7 @@
 #include "app/input/QXInputLocker.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 
@@ -84,6 +85,15 @@ void QXPopupUtils::ShowAdsFailedToast() {
 
 void QXPopupUtils::ShowAdsCanceledToast() {
     ShowToast(Text(AdsCanceledTextId), glm::vec3(0.0f), true);
+}
+
+bool QXPopupUtils::OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
+                                   QXPopupData::FNResponse onYes, QXPopupData::FNResponse onNo,
+                                   bool muteYesSound) {
+    auto request =
+        std::make_shared<QXPopup_Common::Data>(buttonGroup, std::move(title), std::move(text), muteYesSound);
+    request->SetResponse(std::move(onYes), std::move(onNo));
+    return OpenPopup(std::move(request));
 }
 
 bool QXPopupUtils::OpenErrorPopup(std::string title, std::string text, QXPopupData::FNResponse response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/popup/QXCommonPopupType.h"
 #include "screens/popup/QXPopupData.h"
 #include "screens/popup/QXPopupType.h"
 
@@ -40,6 +41,11 @@ public:
     static void ShowAdsLoadingToast();
     static void ShowAdsFailedToast();
     static void ShowAdsCanceledToast();
+
+    // Yes and confirm answer onYes; no, close and the back key answer onNo.
+    static bool OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,
+                                QXPopupData::FNResponse onYes, QXPopupData::FNResponse onNo,
+                                bool muteYesSound);
 
     // The time scale goes back to 1 and every input lock is released first, so
     // that an error can always be read and answered. Both answers call the

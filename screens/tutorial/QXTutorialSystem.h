@@ -50,6 +50,12 @@ public:
     // What the tile views ask while a step is current.
     bool IsCantDrag() const override;
     bool IsCantRotate() const override;
+    // Steps do not restrict drops yet: no step locks, no cell is the focus and
+    // no step shows pictures to hide.
+    bool IsLocking() const override { return false; }
+    QXCoordinate GetFocusCell() const override { return {-1, -1}; }
+    void HidePrefabList() override {}
+    void ShowPrefabList() override {}
 
 private:
     static QXPlayerTutorial* PlayerTutorial();

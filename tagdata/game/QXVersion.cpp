@@ -3,10 +3,7 @@
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXVersion);
 
 QXVersion* QXVersion::GetVersion() {
     static eng::Ref<QXVersion> held;

@@ -3,7 +3,6 @@
 #include "app/single/SGT.h"
 #include "app/text/QXTextLookup.h"
 #include "engine/core/Camera.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "tests/app_support/ResourceTest.h"
 #include "toolkit/widgets/Label.h"
 
@@ -11,9 +10,6 @@
 #include <string>
 
 namespace {
-
-// The test template's texts are labels; the name is the toolkit's own spelling.
-VORLA_COMPONENT(tk::Label);
 
 // Answers the back key with a fixed verdict and notes that it was asked.
 class KeyReceiver : public QXInputEventReciver {

@@ -4,29 +4,13 @@
 #include "engine/core/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "tests/app_support/ResourceTest.h"
-#include "toolkit/core/Panel.h"
-#include "toolkit/core/Root.h"
-#include "toolkit/core/UICamera.h"
-#include "toolkit/core/Widget.h"
 #include "toolkit/widgets/Button.h"
-#include "toolkit/widgets/Label.h"
-#include "toolkit/widgets/Sprite.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-// The toolkit's types under the names the game's templates spell them with.
-VORLA_COMPONENT(tk::Root);
-VORLA_COMPONENT(tk::UICamera);
-VORLA_COMPONENT(tk::Panel);
-VORLA_COMPONENT(tk::Widget);
-VORLA_COMPONENT(tk::Sprite);
-VORLA_COMPONENT(tk::Label);
-VORLA_COMPONENT(tk::Button);
 
 // The game's own template, as the root framework makes it.
 class InputLockerAssetTest : public ResourceTest {

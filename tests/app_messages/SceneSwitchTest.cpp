@@ -30,12 +30,12 @@ public:
 private:
     std::string m_Label;
 };
-VORLA_COMPONENT(SceneReceiver);
 
 class SceneSwitchTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        eng::ComponentRegistry::Register<SceneReceiver>("SceneReceiver");
         g_Log.clear();
         m_OldAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");

@@ -17,7 +17,6 @@
 namespace {
 
 class TileView : public eng::Component {};
-VORLA_COMPONENT(TileView);
 
 // Serves "Counted/..." paths, which the engine does not have, and counts how
 // often it is asked.
@@ -60,6 +59,7 @@ class ResourceCacheTest : public ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
+        eng::ComponentRegistry::Register<TileView>("TileView");
         QXResources::AddLoader(std::make_unique<SkippedLoader>(m_Asked));
         QXResources::AddLoader(std::make_unique<CountingLoader>(m_Asked));
         eng::Time::SetMaximumDeltaTime(1.0);

@@ -30,7 +30,6 @@ private:
     }
     std::string* m_Log;
 };
-VORLA_COMPONENT(Marker);
 class Other : public eng::Component {};
 
 class ObjectUtilsTest : public AppTest {
@@ -42,6 +41,7 @@ protected:
     //     b1     (Marker, Marker)
     void SetUp() override {
         AppTest::SetUp();
+        eng::ComponentRegistry::Register<Marker>("Marker");
         m_Root = eng::Object::Create("root");
         m_A = eng::Object::Create("a", m_Root);
         m_A1 = eng::Object::Create("a1", m_A);

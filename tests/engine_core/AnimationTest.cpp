@@ -75,12 +75,12 @@ public:
     std::string m_Sprite;
     int m_Halves = 0;
 };
-VORLA_COMPONENT(Face);
 
 class AnimationTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        eng::ComponentRegistry::Register<Face>("Face");
         m_OldAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");
     }

@@ -4,6 +4,8 @@
 #include "engine/io/Paths.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
@@ -14,10 +16,22 @@ namespace {
 using eng::Resources;
 using eng::TextAsset;
 
+// What the prefab files here are made of.
+class Follower : public eng::Component {
+public:
+    void Describe(eng::Fields& fields) override {
+        fields("m_Target", m_Target);
+        fields("m_Speed", m_Speed);
+    }
+    eng::Ref<eng::Object> m_Target;
+    float m_Speed = 1.0f;
+};
+
 class ResourcesTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        eng::ComponentRegistry::Register<Follower>("Follower");
         m_OldAssets = eng::Paths::AssetsDir();
         m_OldGenerated = eng::Paths::GeneratedResourcesDir();
         eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");

@@ -41,12 +41,12 @@ public:
     }
     std::string m_Label;
 };
-VORLA_COMPONENT(LifeLog);
 
 class SceneTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        eng::ComponentRegistry::Register<LifeLog>("LifeLog");
         m_OldAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(VORLA_TEST_DIR "/data/assets");
         m_OldSink =

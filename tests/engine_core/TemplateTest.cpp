@@ -58,10 +58,18 @@ public:
     std::vector<Gear> m_Gears;
     bool m_PartnerAtAwake = false;
 };
-VORLA_COMPONENT(Spinner);
 
 // Has no registered type name, so it cannot be written out for a copy.
 class Unlisted : public eng::Component {};
+
+// The templates here name the test's own component.
+class TemplateTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        eng::ComponentRegistry::Register<Spinner>("Spinner");
+    }
+};
 
 std::unique_ptr<eng::ObjectTemplate> Parse(const char* text) {
     std::string error;
@@ -88,7 +96,7 @@ constexpr const char* kBoard = R"({
   ]
 })";
 
-TEST_F(WorldTest, NestedTemplateWithReferencesInstantiates) {
+TEST_F(TemplateTest, NestedTemplateWithReferencesInstantiates) {
     auto t = Parse(kBoard);
     Object* parent = Object::Create("parent");
     Object* board = eng::Instantiate(*t, parent);
@@ -192,7 +200,7 @@ const BadTemplate kBad[] = {
     {"ChildNotObject", R"({"children": [3]})", "/children/0: an object must be a JSON object"},
 };
 
-class BadTemplates : public WorldTest, public ::testing::WithParamInterface<BadTemplate> {};
+class BadTemplates : public TemplateTest, public ::testing::WithParamInterface<BadTemplate> {};
 
 TEST_P(BadTemplates, GiveAClearErrorAndLeaveNothing) {
     std::vector<std::string> logged;
@@ -214,7 +222,7 @@ TEST_P(BadTemplates, GiveAClearErrorAndLeaveNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadTemplates, ::testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WorldTest, DeepNestingIsRefused) {
+TEST_F(TemplateTest, DeepNestingIsRefused) {
     std::string text = R"({"name": "r")";
     for (int i = 0; i < 200; ++i) {
         text += R"(, "children": [{"name": "c")";
@@ -232,7 +240,7 @@ TEST_F(WorldTest, DeepNestingIsRefused) {
     EXPECT_NE(error.find("nested too deep"), std::string::npos) << error;
 }
 
-TEST_F(WorldTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
+TEST_F(TemplateTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
     Object* outside = Object::Create("outside");
     auto t = Parse(kBoard);
     Object* board = eng::Instantiate(*t);
@@ -263,7 +271,7 @@ TEST_F(WorldTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(root->m_Count, 42);
 }
 
-TEST_F(WorldTest, CloneOfUnregisteredComponentFailsCleanly) {
+TEST_F(TemplateTest, CloneOfUnregisteredComponentFailsCleanly) {
     Object* o = Object::Create("o");
     o->AddComponent<Unlisted>();
     std::string error;
@@ -273,7 +281,7 @@ TEST_F(WorldTest, CloneOfUnregisteredComponentFailsCleanly) {
     EXPECT_NE(error.find("no registered type"), std::string::npos) << error;
 }
 
-TEST_F(WorldTest, RegistryNamesTypesAsWritten) {
+TEST_F(TemplateTest, RegistryNamesTypesAsWritten) {
     std::vector<std::string> logged;
     auto previous = eng::Log::SetSink([&](eng::LogLevel, std::string_view t) { logged.emplace_back(t); });
     // A second type under a taken name is refused; the first keeps it.

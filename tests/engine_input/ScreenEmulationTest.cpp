@@ -1,9 +1,12 @@
 #include "engine/core/Screen.h"
+#include "engine/io/Log.h"
 #include "engine/platform/App.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,26 @@ TEST(ScreenEmulation, ABadScriptEndsTheRunWithItsLineAndCodeTwo) {
     EXPECT_EQ(code, 2);
     EXPECT_FALSE(booted) << "nothing starts with a broken script";
     EXPECT_NE(said.find("broken-script.txt:3:"), std::string::npos) << said;
+}
+
+// A start that fails says why through the log, where the game's other errors go.
+TEST(ScreenEmulation, AFailedBootEndsTheRunWithItsErrorLogged) {
+    eng::App::Settings settings;
+    settings.m_Options.m_Headless = true;
+    settings.m_ShaderDir = VORLA_SOURCE_DIR "/assets/Shaders";
+    std::vector<std::string> errors;
+    const eng::Log::Sink previous = eng::Log::SetSink([&](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    const int code = eng::App::Run(settings, [](eng::App&, std::string& error) {
+        error = "the first scene does not open";
+        return false;
+    });
+    eng::Log::SetSink(previous);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"the first scene does not open"});
 }
 
 } // namespace

@@ -40,11 +40,12 @@ Size PngSize(const std::filesystem::path& file) {
 // The program's exit code, or -1 when it did not end by itself. Mesa's driver
 // keeps blocks of its display for good, which the leak check of a sanitizer
 // build would report at exit; the in-process tests check the game code for
-// leaks instead.
-int RunProgram(const std::string& arguments, const std::filesystem::path& dataDir) {
+// leaks instead. What it writes goes to `output`.
+int RunProgram(const std::string& arguments, const std::filesystem::path& dataDir,
+               const std::filesystem::path& output = "/dev/null") {
     const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
                                 kProgram.string() + " --headless --data-dir '" + dataDir.string() + "' " +
-                                arguments + " >/dev/null 2>&1";
+                                arguments + " >'" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -90,6 +91,21 @@ TEST_F(GameProgramTest, RunsOnEveryScreenShapeAndLeavesAFrameOfThatSize) {
         const Size frame = PngSize(shots / "frame-000003.png");
         EXPECT_EQ(frame.width, shape.size.width);
         EXPECT_EQ(frame.height, shape.size.height);
+    }
+}
+
+// The program knows each layer's components though only templates name them:
+// the widget gallery's the toolkit's, a stage played from the command line the
+// game's and the toolkit's in the game's own templates (the check scene of the
+// runs above names the engine's).
+TEST_F(GameProgramTest, BuildsTheComponentsThatOnlyItsTemplatesName) {
+    const std::filesystem::path output = m_DataDir / "output.txt";
+    for (const char* arguments : {"--gallery --frames 2", "--dev-stage normal 1 --frames 120"}) {
+        SCOPED_TRACE(arguments);
+        ASSERT_EQ(RunProgram(arguments, m_DataDir, output), 0);
+        std::ifstream in(output);
+        const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(said.find("unknown component type"), std::string::npos) << said;
     }
 }
 

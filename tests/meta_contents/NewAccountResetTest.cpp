@@ -1,4 +1,5 @@
 #include "meta/contents/QXContentsEventSender.h"
+#include "meta/option/QXOptionSystem.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
 #include "puzzle/save/QXIngameLocalData.h"
@@ -53,6 +54,40 @@ TEST_F(NewAccountResetTest, NewAccountDropsThePreviousPlayersFlagsAndStagesInPro
         EXPECT_TRUE(record.SaveBlockDataList.empty());
     }
     EXPECT_NE(m_Db.Account().m_UserID, "guest12345");
+}
+
+TEST_F(NewAccountResetTest, NewAccountIsAskedForARatingAgainAndKeepsTheDevicesOtherOptions) {
+    QXOptionSystem options;
+    options.Load();
+    Module::SGT<QXOptionSystem>::Set(&options);
+    QXSoundOptionData sound;
+    sound.m_SFXMute = true;
+    options.SetSoundOption(sound);
+    options.SetGraphicLevel(3);
+    QXPushOptionData push;
+    push.m_UsePush = false;
+    options.SetPushOption(push);
+    options.SetAppEvaluateOption(QXOptionDefines::AppEvaluateShowType::DontShow, "638400000000000000");
+
+    QXContentsEventSender::CreateAccount(nullptr);
+    Module::SGT<QXOptionSystem>::Clear();
+
+    // What the next start reads.
+    eng::Prefs::Reload();
+    QXOptionSystem next;
+    next.Load();
+    EXPECT_EQ(next.GetAppEvaluateOption().m_AppEvaluateShowType,
+              QXOptionDefines::AppEvaluateShowType::FirstShow);
+    EXPECT_EQ(next.GetAppEvaluateOption().m_AfterShowCheckStartUtcTicks, "0");
+    EXPECT_TRUE(next.GetSoundOption().m_SFXMute);
+    EXPECT_EQ(next.GetGraphicLevel(), 3);
+    EXPECT_FALSE(next.GetPushOption().m_UsePush);
+}
+
+TEST_F(NewAccountResetTest, WithoutOptionsANewAccountStoresNoRating) {
+    QXContentsEventSender::CreateAccount(nullptr);
+    EXPECT_FALSE(
+        Module::QXPlayerPref::HasKey("C4289AC9-D2AD-4C31-A11C-6DB7155412F3QXAppEvaluateOptionData0.0.0.1"));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "platform/ads/QXAdsManager.h"
 #include "platform/ads/local/QXLocalAdsClient.h"
 #include "platform/ads/local/QXLocalAdsScreen.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <filesystem>
@@ -29,7 +28,6 @@ protected:
         eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
         eng::Paths::SetGeneratedResourcesDir("");
         QXResources::Initialize();
-        tk::ToolkitComponents::Register();
         eng::Screen::SetDpi(160.0f);
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gfx/components/SpriteRenderer.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "tests/support/HeadlessGl.h"
 #include "tests/support/ScopedEnv.h"
@@ -97,13 +98,16 @@ TEST_F(ScreenShareTest, TheCameraIsWrittenUprightIntoAPrivateCacheFolderAndOverw
         << "no temporary left beside it";
 }
 
-TEST_F(ScreenShareTest, WithoutACameraOrACacheFolderNothingIsWritten) {
+TEST_F(ScreenShareTest, WithoutACameraNothingIsWritten) {
     const ScopedEnv cacheHome("XDG_CACHE_HOME", (m_Dir / "cache").c_str());
     EXPECT_FALSE(m_Share->ShareScreen());
     EXPECT_FALSE(std::filesystem::exists(m_Dir / "cache"));
+}
 
-    const ScopedEnv noCache("XDG_CACHE_HOME", nullptr);
-    const ScopedEnv noHome("HOME", nullptr);
+TEST_F(ScreenShareTest, APictureThatCannotBeWrittenIsAFailure) {
+    // A file where the cache folder should be.
+    ASSERT_TRUE(eng::Files::WriteAtomic(m_Dir / "cache", "not a folder"));
+    const ScopedEnv cacheHome("XDG_CACHE_HOME", (m_Dir / "cache").c_str());
     m_Share->m_ScreenCamera = eng::Ref<eng::Camera>(m_Camera);
     EXPECT_FALSE(m_Share->ShareScreen());
     EXPECT_FALSE(m_Log.empty()) << "the reason is logged";

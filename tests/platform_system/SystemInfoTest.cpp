@@ -206,14 +206,14 @@ TEST(SystemInfoTest, EmptyTelephoneRegionIsNeverGdpr) {
 TEST(SystemInfoTest, DeviceFactsForReportsAreNeverEmpty) {
     EXPECT_EQ(QXSystemInfo::GetInstallerName(), "unknown");
     EXPECT_FALSE(QXSystemInfo::GetDeviceModel().empty());
+    EXPECT_FALSE(QXSystemInfo::GetOperatingSystem().empty());
+    EXPECT_FALSE(QXSystemInfo::GetProcessorType().empty());
     EXPECT_FALSE(QXSystemInfo::GetApplicationVersion().empty());
     EXPECT_FALSE(QXSystemInfo::GetInstallModeName().empty());
     EXPECT_GT(QXSystemInfo::GetSystemMemorySize(), 0);
     EXPECT_EQ(QXSystemInfo::GetReferenceWidth(), 720);
     EXPECT_EQ(QXSystemInfo::GetReferenceHeight(), 1280);
-    EXPECT_FALSE(QXSystemInfo::GetProcessorType().empty());
     EXPECT_GE(QXSystemInfo::GetProcessorCount(), 1);
-    EXPECT_FALSE(QXSystemInfo::GetOperatingSystem().empty());
 }
 
 TEST(SystemInfoTest, DpiScaleIsTheDensityOverThePhoneDesignDensity) {

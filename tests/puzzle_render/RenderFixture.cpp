@@ -8,6 +8,7 @@ void RenderFixture::SetUp() {
     m_Properties = Module::SGT<QXGamePropertyData>::Create("GamePropertyData", false);
     m_Sounds = eng::Object::Create("IngameSoundSystem")->AddComponent<RecordingSounds>();
     QXUIBlockCache::Release();
+    QXUIBlockCache::Initialize(nullptr);
     QXUIBlockCache::SetFactory([] { return std::make_unique<RecordingTileView>(); });
 
     m_Board.Initialize();

@@ -336,6 +336,7 @@ class TutorialFocusTest : public StagePlayTest {
 protected:
     void SetUp() override {
         QXUIBlockCache::Release();
+        QXUIBlockCache::Initialize(nullptr);
         QXUIBlockCache::SetFactory([] { return std::make_unique<ParentRecordingTileView>(); });
         StagePlayTest::SetUp();
         m_View.m_FocusBlockParent = &eng::Object::Create("FocusParent")->GetTransform();

@@ -4,6 +4,7 @@
 #include "app/single/SGT.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 #include "tests/app_support/AppTest.h"
@@ -144,12 +145,35 @@ TEST_F(PopupUtilsTest, StageLoadErrorShowsItsTextsAndRunsTheConfirmActionOnEithe
     LastError().InvokeConfirm(); // no action: nothing to run, nothing to fail
 }
 
+TEST_F(PopupUtilsTest, ACommonPopupCarriesItsTextsAndButtonsAndAnswersYesOrNo) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        int yeses = 0;
+        int noes = 0;
+        ASSERT_TRUE(QXPopupUtils::OpenCommonPopup(
+            "Notice", "Start again?", QXCommonPopupType::YesNo, [&](QXPopupData&) { ++yeses; },
+            [&](QXPopupData&) { ++noes; }, true));
+        ASSERT_TRUE(QXPopupData::IsType(m_Requests.back().get(), QXPopupType::Common));
+        auto& common = static_cast<QXPopup_Common::Data&>(*m_Requests.back());
+        EXPECT_EQ(common.Title, "Notice");
+        EXPECT_EQ(common.Text, "Start again?");
+        EXPECT_EQ(common.ButtonGroup, QXCommonPopupType::YesNo);
+        EXPECT_TRUE(common.MuteYesSound);
+        yes ? common.InvokeConfirm() : common.InvokeCancel();
+        EXPECT_EQ(yeses, yes ? 1 : 0);
+        EXPECT_EQ(noes, yes ? 0 : 1);
+    }
+}
+
 TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
     QXPopupUtils::SetOpenHandler(nullptr);
     QXPopupUtils::SetShowQuery(nullptr);
     QXPopupUtils::SetCloseHandler(nullptr);
     bool answered = false;
     EXPECT_FALSE(QXPopupUtils::OpenStageLoadErrorPopup([&] { answered = true; }));
+    EXPECT_FALSE(QXPopupUtils::OpenCommonPopup(
+        "Notice", "Start again?", QXCommonPopupType::YesNo, [&](QXPopupData&) { answered = true; }, nullptr,
+        false));
     EXPECT_FALSE(answered);
     QXPopupUtils::ShowAdsFailedToast();
     EXPECT_TRUE(m_Requests.empty());

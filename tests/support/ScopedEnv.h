@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// Sets one environment variable for a scope (null unsets it) and puts the old
-// value back.
+// Sets one environment variable for a scope (unsets it for a null value) and puts
+// the old value back.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_Name(name) {

@@ -3,16 +3,19 @@
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-// Points the persistent data directory at a fresh folder for one test, starts the
-// preference store empty and collects log lines.
+// Points the persistent data directory at a fresh folder for one test, and the
+// settings folder at "config" inside it; starts the preference store empty and
+// collects log lines.
 class TempDataDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,6 +26,7 @@ protected:
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
         eng::Paths::SetPersistentDataDir(m_Dir);
+        m_ConfigHome.emplace("XDG_CONFIG_HOME", (m_Dir / "config").c_str());
         eng::Prefs::Reload();
         m_OldSink =
             eng::Log::SetSink([this](eng::LogLevel, std::string_view text) { m_Log.emplace_back(text); });
@@ -31,10 +35,14 @@ protected:
         eng::Log::SetSink(m_OldSink);
         eng::Prefs::Reload();
         eng::Paths::SetPersistentDataDir({});
+        m_ConfigHome.reset();
         std::filesystem::remove_all(m_Dir);
     }
 
     std::filesystem::path m_Dir;
     eng::Log::Sink m_OldSink;
     std::vector<std::string> m_Log;
+
+private:
+    std::optional<ScopedEnv> m_ConfigHome;
 };

@@ -1,6 +1,5 @@
 #include "UITest.h"
 
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/drag/DragDropContainer.h"
 #include "toolkit/drag/DragDropItem.h"
 #include "toolkit/drag/DragDropRoot.h"
@@ -226,7 +225,6 @@ TEST_F(DragDropTest, WithoutACloneFactoryNothingIsDragged) {
 }
 
 TEST_F(DragDropTest, TheDefaultCloneIsACopyOfTheLiveItem) {
-    tk::ToolkitComponents::Register();
     eng::Object* o = Box("Card", m_RootObject, {0.0f, 0.0f}, 50, 50, 10);
     tk::DragDropItem* item = o->AddComponent<tk::DragDropItem>();
     item->m_CloneOnDrag = true;

@@ -3,14 +3,12 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/platform/Window.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/util/Random.h"
 #include "tests/support/HeadlessGl.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/render/RendererDepth.h"
 #include "toolkit/render/UIDrawContext.h"
 
@@ -48,8 +46,6 @@ protected:
         std::string error;
         ASSERT_TRUE(OpenHeadlessGl(kWidth, kHeight, m_Window, m_Renderer, error)) << error;
         eng::Screen::SetSize(kWidth, kHeight);
-        eng::EngineComponents::Register();
-        tk::ToolkitComponents::Register();
         eng::ComponentRegistry::Register<Block>("Block");
     }
     void TearDown() override {

@@ -2,7 +2,6 @@
 
 #include "engine/io/Paths.h"
 #include "engine/templates/Instantiate.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/render/AtlasLibrary.h"
 
 const char* Gallery::AssetsDir() {
@@ -14,7 +13,6 @@ const char* Gallery::ResourceRoot() {
 }
 
 eng::Object* Gallery::Open() {
-    tk::ToolkitComponents::Register();
     eng::Paths::SetAssetsDir(AssetsDir());
     tk::AtlasLibrary::Get().SetRoot(ResourceRoot());
     return eng::Instantiate("Gallery");

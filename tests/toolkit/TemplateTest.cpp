@@ -4,7 +4,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/Button.h"
 
@@ -41,7 +40,6 @@ constexpr const char* kScreen = R"({
 })";
 
 TEST_F(UITest, TemplatesSetToolkitFieldsAndBindClicksByName) {
-    tk::ToolkitComponents::Register();
     eng::ComponentRegistry::Register<PlayCounter>("PlayCounter");
     std::string error;
     auto source = eng::ObjectTemplate::Parse(kScreen, "screen", error);
@@ -64,7 +62,6 @@ TEST_F(UITest, TemplatesSetToolkitFieldsAndBindClicksByName) {
 }
 
 TEST_F(UITest, AnEnumValueOutOfRangeInATemplateIsAClearError) {
-    tk::ToolkitComponents::Register();
     std::string error;
     auto source = eng::ObjectTemplate::Parse(
         R"({"name": "Bad", "components": [{"type": "tk::ScrollView", "movement": 9}]})", "bad", error);

@@ -3,7 +3,6 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/tween/TweenPosition.h"
 #include "toolkit/tween/TweenRotation.h"
@@ -145,7 +144,6 @@ protected:
 // The mode comes from the template; Begin, as a turn command calls it, keeps it.
 TEST_P(QuarterTurns, TurnTheShortWayForwardAndBack) {
     const TurnCase& c = GetParam();
-    tk::ToolkitComponents::Register();
     std::string error;
     auto source = eng::ObjectTemplate::Parse(
         R"({"name": "Picture", "components": [{"type": "tk::TweenRotation", "enabled": false, "mode": 1}]})",

@@ -2,9 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/MethodCall.h"
+#include "toolkit/core/Widget.h"
 #include "toolkit/tween/TweenAlpha.h"
+#include "ui/helpers/QXExplosionAnimator.h"
 #include "ui/helpers/QXFpsChecker.h"
 #include "ui/helpers/QXUIAnimationAutoHide.h"
 #include "ui/helpers/QXUIAnimationEventAutoHide.h"
@@ -16,10 +17,6 @@ namespace {
 
 class AnimationEventTest : public HelperTest {
 protected:
-    void SetUp() override {
-        HelperTest::SetUp();
-        eng::EngineComponents::Register();
-    }
     eng::Object* Make(const std::string& json) {
         std::string error;
         auto source = eng::ObjectTemplate::Parse(json, "events", error);
@@ -53,6 +50,29 @@ TEST_F(AnimationEventTest, ClipEventsReachTheirHandlersAndStartTheParticles) {
                     .GetComponent<eng::ParticleSystem>()
                     ->IsPlaying())
         << "children play with their system";
+}
+
+TEST_F(AnimationEventTest, TheParticleEventAlsoSetsOffTheBurst) {
+    eng::Object* view = Make(R"({"name": "View", "components": [
+        {"type": "QXUIAnimationEvent", "m_CartoonExplosion": {"ref": "Burst"}}],
+        "children": [{"name": "Burst", "components": [{"type": "QXExplosionAnimator", "m_Duration": 0.4}],
+          "children": [{"name": "Puff", "components": [{"type": "tk::Widget"}]}]}]})");
+    ASSERT_NE(view, nullptr);
+    eng::Object& burst = view->GetTransform().Find("Burst")->GetObject();
+    const auto* puff = burst.GetTransform().Find("Puff")->GetObject().GetComponent<tk::Widget>();
+    auto* explosion = burst.GetComponent<QXExplosionAnimator>();
+    EXPECT_FLOAT_EQ(puff->Alpha(), 0.0f) << "at rest it shows nothing";
+
+    EXPECT_TRUE(eng::CallMethod(*view, "OnPlayParticle"));
+    EXPECT_TRUE(explosion->IsPlaying());
+    EXPECT_FLOAT_EQ(puff->Alpha(), 1.0f);
+    const float startScale = burst.GetTransform().LocalScale().x;
+    Frames(2);
+    EXPECT_GT(burst.GetTransform().LocalScale().x, startScale) << "it swells";
+    EXPECT_GT(puff->Alpha(), 0.0f);
+    Frames(3);
+    EXPECT_FALSE(explosion->IsPlaying());
+    EXPECT_FLOAT_EQ(puff->Alpha(), 0.0f) << "and fades out";
 }
 
 TEST_F(AnimationEventTest, ADestroyedRelayLetsGoOfItsHandlers) {

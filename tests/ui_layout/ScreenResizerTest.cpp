@@ -5,7 +5,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/core/Root.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/screen/QXSafeRect.h"
 
@@ -17,10 +16,6 @@ namespace {
 // content units at the bottom.
 class ScreenResizerTest : public UIRootTest {
 protected:
-    void SetUp() override {
-        UIRootTest::SetUp();
-        tk::ToolkitComponents::Register();
-    }
     void TearDown() override {
         QXSafeRect::SetBannerHeight(0.0f);
         UIRootTest::TearDown();

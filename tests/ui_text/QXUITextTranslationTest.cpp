@@ -1,6 +1,5 @@
 #include "ui/text/QXUITextTranslation.h"
 #include "app/text/QXTextLookup.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "platform/system/QXSystemInfo.h"
@@ -14,9 +13,6 @@
 namespace {
 
 using QXTag::TranslateType;
-
-// Templates in this test hold labels; the name is the toolkit's own spelling.
-VORLA_COMPONENT(tk::Label);
 
 // A string table of two languages; id 9 has no text.
 class QXUITextTranslationTest : public AppTest {

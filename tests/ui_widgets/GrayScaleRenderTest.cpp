@@ -1,9 +1,7 @@
 #include "RenderFixture.h"
 
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIGrayScaleConverter.h"
 #include "ui/widgets/UISprite.h"
@@ -30,11 +28,6 @@ void ExpectNear(const glm::ivec3& got, const glm::ivec3& want, const char* what)
 // sprite renderer that a button fades to its pressed intensity.
 class GrayScaleRenderTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        eng::EngineComponents::Register();
-        tk::ToolkitComponents::Register();
-    }
     tk::Sprite* Tile(const char* name, glm::vec2 at, bool gray = false) {
         eng::Object* o = eng::Object::Create(name, m_RootObject);
         o->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});

@@ -3,10 +3,8 @@
 #include "engine/anim/StatePlayer.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/io/Paths.h"
-#include "engine/platform/EngineComponents.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "toolkit/core/ToolkitComponents.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIButtonColor.h"
 
@@ -147,8 +145,6 @@ protected:
         UITest::SetUp();
         m_SavedAssets = eng::Paths::AssetsDir();
         eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
-        eng::EngineComponents::Register();
-        tk::ToolkitComponents::Register();
         const char* json = R"({"name": "Play", "components": [
             {"type": "tk::Widget", "width": 100, "height": 100},
             {"type": "eng::BoxCollider", "m_Size": [100, 100, 0], "m_IsTrigger": true},

@@ -98,10 +98,19 @@ UICamera* EventSystem::Camera() const {
     return own != nullptr ? own : UICamera::Main();
 }
 
-void EventSystem::CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out) {
+void EventSystem::HandlerList::Add(eng::Component* handler) {
+    if (m_Count < kFixed) {
+        m_Fixed[m_Count] = eng::Ref<eng::Component>(handler);
+    } else {
+        m_More.emplace_back(handler);
+    }
+    ++m_Count;
+}
+
+void EventSystem::CollectHandlers(eng::Object& target, HandlerList& out) {
     for (const auto& c : target.Components()) {
         if (dynamic_cast<EventHandler*>(c.get()) != nullptr && c->IsAlive()) {
-            out.emplace_back(c.get());
+            out.Add(c.get());
         }
     }
 }

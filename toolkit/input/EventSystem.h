@@ -8,6 +8,7 @@
 #include "toolkit/input/TouchState.h"
 #include "toolkit/input/WorldMatrixCache.h"
 
+#include <array>
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <span>
@@ -71,7 +72,25 @@ private:
     bool Hittable(eng::BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
                   bool includeTriggers);
     static bool Above(const Candidate& a, const Candidate& b);
-    static void CollectHandlers(eng::Object& target, std::vector<eng::Ref<eng::Component>>& out);
+    // The handlers of one object, gathered before any is called since a call may
+    // add or remove components. An object carries few, so routing a touch
+    // allocates nothing.
+    class HandlerList {
+    public:
+        void Add(eng::Component* handler);
+        std::size_t Size() const { return m_Count; }
+        eng::Component* At(std::size_t index) const {
+            return index < kFixed ? m_Fixed[index].Get() : m_More[index - kFixed].Get();
+        }
+
+    private:
+        static constexpr std::size_t kFixed = 8;
+        std::array<eng::Ref<eng::Component>, kFixed> m_Fixed;
+        std::vector<eng::Ref<eng::Component>> m_More;
+        std::size_t m_Count = 0;
+    };
+
+    static void CollectHandlers(eng::Object& target, HandlerList& out);
 
     float m_DragThreshold = 10.0f;
     bool m_UseHover = true;
@@ -89,10 +108,10 @@ template <typename Call> void EventSystem::Notify(eng::Object* target, Call call
     if (target == nullptr || !target->ActiveInHierarchy()) {
         return;
     }
-    std::vector<eng::Ref<eng::Component>> handlers;
+    HandlerList handlers;
     CollectHandlers(*target, handlers);
-    for (const eng::Ref<eng::Component>& ref : handlers) {
-        eng::Component* c = ref.Get();
+    for (std::size_t i = 0; i < handlers.Size(); ++i) {
+        eng::Component* c = handlers.At(i);
         if (c != nullptr && c->IsActiveAndEnabled()) {
             call(*dynamic_cast<EventHandler*>(c));
         }

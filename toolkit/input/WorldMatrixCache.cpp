@@ -4,17 +4,19 @@
 
 namespace tk {
 
-const glm::mat4& WorldMatrixCache::Parent(const eng::Transform& t) {
-    static const glm::mat4 kIdentity(1.0f);
+glm::mat4 WorldMatrixCache::Parent(const eng::Transform& t) {
     const eng::Transform* parent = t.Parent();
     if (parent == nullptr) {
-        return kIdentity;
+        return glm::mat4(1.0f);
     }
-    if (const auto it = m_Matrices.find(parent); it != m_Matrices.end()) {
-        return it->second;
+    for (const auto& [transform, world] : m_Matrices) {
+        if (transform == parent) {
+            return world;
+        }
     }
     const glm::mat4 world = Parent(*parent) * parent->LocalMatrix();
-    return m_Matrices.emplace(parent, world).first->second;
+    m_Matrices.emplace_back(parent, world);
+    return world;
 }
 
 glm::mat4 WorldMatrixCache::Of(const eng::Transform& t) {

@@ -1,10 +1,7 @@
 #include "ui/helpers/QXFpsChecker.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "toolkit/widgets/Label.h"
-
-VORLA_COMPONENT(QXFpsChecker);
 
 void QXFpsChecker::Start() {
     if (tk::Label* label = GetComponent<tk::Label>(); label != nullptr) {

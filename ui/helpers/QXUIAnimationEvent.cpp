@@ -1,13 +1,13 @@
 #include "ui/helpers/QXUIAnimationEvent.h"
 
+#include "app/time/QXTime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIAnimationEvent);
+#include "ui/helpers/QXExplosionAnimator.h"
 
 void QXUIAnimationEvent::Describe(eng::Fields& fields) {
     fields("m_ParticleSystemList", m_ParticleSystemList);
+    fields("m_CartoonExplosion", m_CartoonExplosion);
     fields.Method("OnEndAnimationEvent", [this] { OnEndAnimationEvent(); });
     fields.Method("OnMiddleEndAnimationEvent", [this] { OnMiddleEndAnimationEvent(); });
     fields.Method("OnPlayParticle", [this] { OnPlayParticle(); });
@@ -40,5 +40,8 @@ void QXUIAnimationEvent::OnPlayParticle() {
         if (particles) {
             particles->Play(true);
         }
+    }
+    if (m_CartoonExplosion) {
+        m_CartoonExplosion->Play(QXTime::GetTime());
     }
 }

@@ -10,8 +10,11 @@ namespace eng {
 class ParticleSystem;
 }
 
+class QXExplosionAnimator;
+
 // Relays the timed events of a view's clips: the end and the middle of the
-// clip to whoever waits for them, and the start of its particle effects.
+// clip to whoever waits for them, and the start of its particle effects and
+// its burst.
 class QXUIAnimationEvent : public eng::Component {
 public:
     using Callback = std::function<void()>;
@@ -27,6 +30,7 @@ public:
 
 private:
     std::vector<eng::Ref<eng::ParticleSystem>> m_ParticleSystemList;
+    eng::Ref<QXExplosionAnimator> m_CartoonExplosion;
     Callback m_EndCallback;
     Callback m_MiddleEndCallback;
 };

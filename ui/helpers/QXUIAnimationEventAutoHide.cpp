@@ -1,9 +1,6 @@
 #include "ui/helpers/QXUIAnimationEventAutoHide.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXUIAnimationEventAutoHide);
 
 void QXUIAnimationEventAutoHide::OnEndAnimationEvent() {
     QXUIAnimationEvent::OnEndAnimationEvent();

@@ -2,10 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIAssignTransform);
 
 void QXUIAssignTransform::Describe(eng::Fields& fields) {
     fields("m_AssignTarget", m_AssignTarget);

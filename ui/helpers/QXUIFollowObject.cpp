@@ -2,10 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUIFollowObject);
 
 void QXUIFollowObject::Describe(eng::Fields& fields) {
     fields("m_TargetObject", m_TargetObject);

@@ -2,14 +2,11 @@
 
 #include "app/time/QXTime.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
 
 #include <algorithm>
 #include <cmath>
-
-VORLA_COMPONENT(QXUIStringAnimation);
 
 void QXUIStringAnimation::Describe(eng::Fields& fields) {
     fields("m_charsPerSecond", m_charsPerSecond);

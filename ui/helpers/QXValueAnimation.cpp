@@ -2,15 +2,12 @@
 
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Label.h"
 #include "ui/helpers/QXNumberText.h"
 
 #include <algorithm>
 #include <cmath>
-
-VORLA_COMPONENT(QXValueAnimation);
 
 void QXValueAnimation::Describe(eng::Fields& fields) {
     fields("m_Comma", m_Comma);

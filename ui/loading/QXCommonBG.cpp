@@ -3,11 +3,8 @@
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenColor.h"
-
-VORLA_COMPONENT(QXCommonBG);
 
 QXCommonBG* QXCommonBG::Create(eng::Transform* parent) {
     QXCommonBG* bg = QXPrefabComponent::Instantiate<QXCommonBG>(TemplatePath);

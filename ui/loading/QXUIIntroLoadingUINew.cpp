@@ -2,14 +2,11 @@
 
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenAlpha.h"
 #include "toolkit/widgets/ProgressBar.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXUIIntroLoadingUINew);
 
 QXUIIntroLoadingUINew* QXUIIntroLoadingUINew::Create() {
     if (ms_Instance) {

@@ -2,11 +2,8 @@
 
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
-
-VORLA_COMPONENT(QXUILetterBox);
 
 QXUILetterBox* QXUILetterBox::Create() {
     return QXPrefabComponent::InstantiateResource<QXUILetterBox>(TemplatePath);

@@ -7,7 +7,6 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/util/Random.h"
@@ -18,8 +17,6 @@
 #include "ui/loading/QXUILoadingObject.h"
 
 #include <string>
-
-VORLA_COMPONENT(QXUILoading);
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/system/QXSystemInfo.h"
 #include "toolkit/core/Widget.h"
@@ -10,8 +9,6 @@
 #include "toolkit/widgets/ProgressBar.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXUILoadingObject);
 
 void QXUILoadingObject::Describe(eng::Fields& fields) {
     fields("m_HideAnimationName", m_HideAnimationName);

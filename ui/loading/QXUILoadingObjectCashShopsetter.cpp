@@ -1,5 +1,1 @@
 #include "ui/loading/QXUILoadingObjectCashShopsetter.h"
-
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXUILoadingObjectCashShopsetter);

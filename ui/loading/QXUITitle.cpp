@@ -4,10 +4,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXUITitle);
 
 QXUITitle* QXUITitle::Create(eng::Transform* parent) {
     QXUITitle* title = QXPrefabComponent::Instantiate<QXUITitle>(TemplatePath);

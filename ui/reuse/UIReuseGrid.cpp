@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -16,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-VORLA_COMPONENT(UIReuseGrid);
 
 namespace {
 

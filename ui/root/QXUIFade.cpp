@@ -2,13 +2,10 @@
 
 #include "app/input/QXInputLocker.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenAlpha.h"
 
 #include <utility>
-
-VORLA_COMPONENT(QXUIFade);
 
 void QXUIFade::Describe(eng::Fields& fields) {
     fields("m_FadeInGroup", m_FadeInGroup);

@@ -3,7 +3,6 @@
 #include "app/resources/QXPrefabComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Root.h"
 #include "toolkit/core/UICamera.h"
@@ -11,8 +10,6 @@
 
 #include <algorithm>
 #include <utility>
-
-VORLA_COMPONENT(QXUIRoot);
 
 QXUIRoot* QXUIRoot::Create() {
     QXUIRoot* root = QXPrefabComponent::InstantiateResource<QXUIRoot>(TemplatePath);

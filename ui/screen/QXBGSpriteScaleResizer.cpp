@@ -2,12 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/system/QXSystemInfo.h"
 #include "ui/screen/QXSafeRect.h"
-
-VORLA_COMPONENT(QXBGSpriteScaleResizer);
 
 void QXBGSpriteScaleResizer::Describe(eng::Fields& fields) {
     fields("m_Transform", m_Transform);

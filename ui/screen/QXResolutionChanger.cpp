@@ -3,12 +3,9 @@
 #include "app/single/SGT.h"
 #include "engine/core/Screen.h"
 #include "engine/gfx/GraphicsMemory.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "platform/system/QXSystemInfo.h"
 
 #include <cstdint>
-
-VORLA_COMPONENT(QXResolutionChanger);
 
 void QXResolutionChanger::Create() {
     Module::SGT<QXResolutionChanger>::Create(ObjectName, true);

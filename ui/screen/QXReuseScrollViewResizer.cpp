@@ -2,15 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Panel.h"
 #include "ui/reuse/UIReuseGrid.h"
 #include "ui/reuse/UIReuseScrollView.h"
 #include "ui/root/QXUIRoot.h"
 #include "ui/screen/QXSafeRect.h"
-
-VORLA_COMPONENT(QXReuseScrollViewResizer);
 
 void QXReuseScrollViewResizer::Describe(eng::Fields& fields) {
     fields("m_AdjustIphoneXPosMulFactor", m_AdjustIphoneXPosMulFactor);

@@ -2,14 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/layout/ScrollView.h"
 #include "ui/root/QXUIRoot.h"
 #include "ui/screen/QXScreenInset.h"
-
-VORLA_COMPONENT(QXScrollViewResizer);
 
 void QXScrollViewResizer::Describe(eng::Fields& fields) {
     fields("m_AdjustIphoneXPosMulFactor", m_AdjustIphoneXPosMulFactor);

@@ -2,15 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
 #include "ui/root/QXUIRoot.h"
 #include "ui/screen/QXScreenInset.h"
 
 #include <cmath>
-
-VORLA_COMPONENT(QXSpriteResizer);
 
 void QXSpriteResizer::Describe(eng::Fields& fields) {
     fields("m_OffsetTransform", m_OffsetTransform);

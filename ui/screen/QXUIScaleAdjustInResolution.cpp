@@ -1,14 +1,11 @@
 #include "ui/screen/QXUIScaleAdjustInResolution.h"
 
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "ui/root/QXUIRoot.h"
 #include "ui/screen/QXSafeRect.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXUIScaleAdjustInResolution);
 
 void QXUIScaleAdjustInResolution::Describe(eng::Fields& fields) {
     fields("m_MinScaleHeight", m_MinScaleHeight);

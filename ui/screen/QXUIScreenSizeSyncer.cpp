@@ -1,11 +1,8 @@
 #include "ui/screen/QXUIScreenSizeSyncer.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
 #include "ui/screen/QXSafeRect.h"
-
-VORLA_COMPONENT(QXUIScreenSizeSyncer);
 
 void QXUIScreenSizeSyncer::Describe(eng::Fields& fields) {
     fields("m_Widget", m_Widget);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/system/QXSystemInfo.h"
 #include "toolkit/core/Panel.h"
@@ -12,8 +11,6 @@
 #include "ui/screen/QXSafeRect.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(QXUIWidgetAnchorController);
 
 void QXUIWidgetAnchorController::Describe(eng::Fields& fields) {
     fields("m_Widget", m_Widget);

@@ -1,14 +1,11 @@
 #include "ui/text/QXUITextTranslation.h"
 
 #include "app/text/QXTextLookup.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/system/QXSystemInfo.h"
 #include "toolkit/widgets/Label.h"
 
 #include <cmath>
-
-VORLA_COMPONENT(QXUITextTranslation);
 
 void QXUITextTranslation::Describe(eng::Fields& fields) {
     // Text ids span the whole unsigned 32-bit range; a double holds them all.

@@ -2,14 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/Tweener.h"
 
 #include <algorithm>
 #include <utility>
-
-VORLA_COMPONENT(QXAutoPlayTween);
 
 void QXAutoPlayTween::Describe(eng::Fields& fields) {
     fields("m_TweenTargetObject", m_TweenTargetObject);

@@ -2,11 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/gfx/components/SpriteRenderer.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/core/Widget.h"
-
-VORLA_COMPONENT(TweenColorGradient);
 
 void TweenColorGradient::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

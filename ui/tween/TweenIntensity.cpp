@@ -2,13 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/gfx/components/SpriteRenderer.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(TweenIntensity);
 
 void TweenIntensity::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

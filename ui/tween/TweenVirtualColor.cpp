@@ -1,11 +1,8 @@
 #include "ui/tween/TweenVirtualColor.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(TweenVirtualColor);
 
 void TweenVirtualColor::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

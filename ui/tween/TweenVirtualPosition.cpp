@@ -1,9 +1,6 @@
 #include "ui/tween/TweenVirtualPosition.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(TweenVirtualPosition);
 
 void TweenVirtualPosition::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

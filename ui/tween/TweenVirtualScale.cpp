@@ -1,9 +1,6 @@
 #include "ui/tween/TweenVirtualScale.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(TweenVirtualScale);
 
 void TweenVirtualScale::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

@@ -2,11 +2,8 @@
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/components/SpriteRenderer.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/tween/TweenPosition.h"
-
-VORLA_COMPONENT(TweenWaterMover);
 
 void TweenWaterMover::Describe(eng::Fields& fields) {
     tk::Tweener::Describe(fields);

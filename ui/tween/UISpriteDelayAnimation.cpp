@@ -1,14 +1,11 @@
 #include "ui/tween/UISpriteDelayAnimation.h"
 
 #include "app/time/QXTime.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/render/Atlas.h"
 #include "toolkit/widgets/Sprite.h"
 
 #include <algorithm>
-
-VORLA_COMPONENT(UISpriteDelayAnimation);
 
 namespace {
 const std::string kNothing;

@@ -1,10 +1,7 @@
 #include "ui/tween/UISpriteSnap.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "toolkit/render/Atlas.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(UISpriteSnap);
 
 void UISpriteSnap::Update() {
     tk::Sprite* sprite = GetComponent<tk::Sprite>();

@@ -3,10 +3,7 @@
 #include "app/single/utils/QXTransform.h"
 #include "engine/anim/StatePlayer.h"
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(UIButton);
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "toolkit/core/Panel.h"
 #include "toolkit/layout/CenterOnChild.h"
 #include "toolkit/layout/Grid.h"
@@ -9,8 +8,6 @@
 #include "toolkit/layout/WrapContent.h"
 
 #include <cmath>
-
-VORLA_COMPONENT(UICenterOnChildEx);
 
 void UICenterOnChildEx::Awake() {
     eng::Ref<UICenterOnChildEx> self(this);

@@ -1,10 +1,7 @@
 #include "ui/widgets/UIGrayScaleConverter.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(UIGrayScaleConverter);
 
 void UIGrayScaleConverter::Describe(eng::Fields& fields) {
     fields("m_Sprite", m_Sprite);

@@ -1,11 +1,8 @@
 #include "ui/widgets/UIGrayScaleListConverter.h"
 
 #include "app/single/utils/QXComponent.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "toolkit/widgets/Sprite.h"
-
-VORLA_COMPONENT(UIGrayScaleListConverter);
 
 void UIGrayScaleListConverter::Describe(eng::Fields& fields) {
     fields("m_Intensity", m_Intensity);

@@ -4,11 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/gfx/Material.h"
 #include "engine/io/Log.h"
-#include "engine/templates/ComponentRegistry.h"
 
 #include <string>
-
-VORLA_COMPONENT(UISprite);
 
 void UISprite::Awake() {
     tk::Sprite::Awake();

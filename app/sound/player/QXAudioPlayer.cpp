@@ -7,10 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/task/Waits.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include <glm/glm.hpp>
-
-VORLA_COMPONENT(QXAudioPlayer);
 
 void QXAudioPlayer::Awake() {
     eng::AudioSource* source = GetComponent<eng::AudioSource>();

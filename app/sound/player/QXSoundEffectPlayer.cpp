@@ -2,9 +2,6 @@
 
 #include "app/sound/QXSoundData.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXSoundEffectPlayer);
 
 void QXSoundEffectPlayer::OnInit() {
     eng::AudioSource* source = GetComponent<eng::AudioSource>();

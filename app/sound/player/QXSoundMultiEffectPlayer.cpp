@@ -3,10 +3,7 @@
 #include "app/sound/QXSoundData.h"
 #include "engine/audio/AudioSource.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include <utility>
-
-VORLA_COMPONENT(QXSoundMultiEffectPlayer);
 
 eng::AudioSource* QXSoundMultiEffectPlayer::AddPooledSource() {
     eng::AudioSource* source = AddComponent<eng::AudioSource>();

@@ -4,11 +4,8 @@
 #include "app/sound/QXSoundData.h"
 #include "app/sound/QXSoundManager.h"
 
-#include "engine/templates/ComponentRegistry.h"
 #include <chrono>
 #include <random>
-
-VORLA_COMPONENT(QXSoundRandomPlayer);
 
 void QXSoundRandomPlayer::AddSound(uint32_t uid) {
     if (m_SoundIDList == nullptr) {

@@ -3,9 +3,6 @@
 #include "app/single/SGT.h"
 #include "app/sound/QXSoundData.h"
 #include "app/sound/QXSoundManager.h"
-#include "engine/templates/ComponentRegistry.h"
-
-VORLA_COMPONENT(QXSoundUIPlayer);
 
 void QXSoundUIPlayer::SetVolume(float volume) {
     if (m_SoundData != nullptr) {

@@ -1,7 +1,6 @@
 #include "platform/ads/local/QXLocalAdsScreen.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "platform/ads/local/QXLocalAdsClient.h"
@@ -9,8 +8,6 @@
 
 #include <algorithm>
 #include <utility>
-
-VORLA_COMPONENT(QXLocalAdsScreen);
 
 void QXLocalAdsScreen::Describe(eng::Fields& fields) {
     fields("m_Picture", m_Picture);

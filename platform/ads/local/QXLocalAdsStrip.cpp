@@ -1,7 +1,6 @@
 #include "platform/ads/local/QXLocalAdsStrip.h"
 
 #include "engine/core/Object.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "platform/ads/local/QXLocalAdsClient.h"
 #include "toolkit/core/Root.h"
@@ -9,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-VORLA_COMPONENT(QXLocalAdsStrip);
 
 void QXLocalAdsStrip::Describe(eng::Fields& fields) {
     fields("m_Root", m_Root);

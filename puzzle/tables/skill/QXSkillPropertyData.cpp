@@ -1,10 +1,7 @@
 #include "puzzle/tables/skill/QXSkillPropertyData.h"
 
 #include "app/resources/QXPrefabComponent.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-
-VORLA_COMPONENT(QXSkillPropertyData);
 
 namespace {
 

@@ -45,16 +45,8 @@ bool OnRoadArm(int side, float u, float v, float reach) {
 
 } // namespace
 
-std::vector<int32_t> PathMaskPainter::Paint(const KindDesign& design) {
+std::vector<bool> PathMaskPainter::CastleArea(const KindDesign& design) {
     std::vector<bool> castle(kSize * kSize, false);
-    std::vector<int32_t> mask(kSize * kSize, None);
-    int roads = 0;
-    bool anyCastle = false;
-    for (int side = 0; side < 4; ++side) {
-        roads += EdgeOf(design, side) == QXBlockTileType::Road;
-        anyCastle = anyCastle || EdgeOf(design, side) == QXBlockTileType::Castle;
-    }
-
     for (int v = 0; v < kSize; ++v) {
         for (int u = 0; u < kSize; ++u) {
             bool inside =
@@ -64,6 +56,18 @@ std::vector<int32_t> PathMaskPainter::Paint(const KindDesign& design) {
             }
             castle[u + kSize * v] = inside;
         }
+    }
+    return castle;
+}
+
+std::vector<int32_t> PathMaskPainter::Paint(const KindDesign& design) {
+    const std::vector<bool> castle = CastleArea(design);
+    std::vector<int32_t> mask(kSize * kSize, None);
+    int roads = 0;
+    bool anyCastle = false;
+    for (int side = 0; side < 4; ++side) {
+        roads += EdgeOf(design, side) == QXBlockTileType::Road;
+        anyCastle = anyCastle || EdgeOf(design, side) == QXBlockTileType::Castle;
     }
     auto isCastle = [&](int u, int v) {
         return u >= 0 && v >= 0 && u < kSize && v < kSize && castle[u + kSize * v];

@@ -18,6 +18,8 @@ public:
     static constexpr int32_t Water = 2;
 
     static std::vector<int32_t> Paint(const KindDesign& design);
+    // The points the kind's castle covers, in the mask's order; no path crosses them.
+    static std::vector<bool> CastleArea(const KindDesign& design);
 };
 
 } // namespace stagegen

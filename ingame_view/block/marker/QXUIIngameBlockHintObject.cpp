@@ -1,0 +1,7 @@
+#include "ingame_view/block/marker/QXUIIngameBlockHintObject.h"
+
+#include "app/resources/QXPrefabUtil.h"
+
+QXUIIngameBlockHintObject* QXUIIngameBlockHintObject::Create() {
+    return QXPrefabUtil::Instantiate<QXUIIngameBlockHintObject>(TemplatePath);
+}

@@ -1,0 +1,1 @@
+#include "ingame_view/effect/kinds/QXUIEffect_SkillMoveTarget.h"

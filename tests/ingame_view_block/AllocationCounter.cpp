@@ -1,0 +1,2 @@
+// The counting operator new of this test program.
+#include "tests/support/CountingOperatorNew.h"
