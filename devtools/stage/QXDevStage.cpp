@@ -4,6 +4,7 @@
 #include "app/messages/QXMessageDelivery.h"
 #include "app/messages/packets/QXMsgStartStageImmediate.h"
 #include "app/resources/QXResourceCache.h"
+#include "app/scene/QXSceneFramework_InGame.h"
 #include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "app/text/QXTextLookup.h"
@@ -24,7 +25,6 @@
 #include "meta/user/QXUserDataManager.h"
 #include "platform/analytics/QXAnalytics.h"
 #include "platform/system/QXSystemInfo.h"
-#include "puzzle/match/QXInGameUtil.h"
 #include "puzzle/save/QXIngameLocalData.h"
 #include "puzzle/sound/QXIngameSoundSystem.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
@@ -216,7 +216,7 @@ bool QXDevStage::LoadStage() {
     m_TutorialSystem = std::make_unique<QXTutorialSystem>();
     m_TutorialSystem->Initialize(root->TutorialParent());
 
-    AttachSavedProgress(*m_SettingData);
+    QXSceneFramework_InGame::AttachSavedProgress(*m_SettingData);
     m_IngameSystem = std::make_unique<QXIngameSystem>();
     if (!m_IngameSystem->Initialize(m_IngameMain, m_TutorialSystem.get(), m_SoundSystem,
                                     m_EffectFactory.get(), false)) {
@@ -228,24 +228,6 @@ bool QXDevStage::LoadStage() {
     m_IngameSystem->ClearTutorialFocus();
     m_IngameSystem->EnableTutorialUpdate();
     return true;
-}
-
-// A saved game of the stage continues where it was left.
-void QXDevStage::AttachSavedProgress(QXIngameSettingData& setting) {
-    using Slot = QXIngameLocalData::LocalData_StageInfo;
-    Slot* slot =
-        QXIngameLocalData::GetLocalData<Slot>(QXInGameUtil::FieldTypeToLocalDataType(setting.FieldType));
-    if (slot == nullptr) {
-        return;
-    }
-    QXStageSaveData& record = slot->GetData().SaveStageData;
-    if (!QXInGameUtil::IsSaveDataValid(setting, &record)) {
-        return;
-    }
-    if (setting.StageMapInfo->RandomSeed == 0) {
-        setting.StageMapInfo->RandomSeed = record.InitRandomSeed;
-    }
-    setting.StagePlayingData = &record;
 }
 
 void QXDevStage::PrepareStage() {

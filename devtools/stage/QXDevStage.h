@@ -46,7 +46,6 @@ private:
     eng::Task Boot();
     bool BootServices();
     bool LoadStage();
-    void AttachSavedProgress(QXIngameSettingData& setting);
     void PrepareStage();
     void BeginStage();
     void Release();

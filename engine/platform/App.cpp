@@ -39,11 +39,18 @@ App::~App() {
 }
 
 int App::Run(const Settings& settings, const Boot& boot) {
+    ms_QuitRequested = 0;
     App app;
     if (const std::optional<int> exitCode = app.Start(settings, boot)) {
         return *exitCode;
     }
+    // Set after the window opens, over the handlers the video layer puts in.
+    const auto onSignal = [](int) { RequestQuit(); };
+    void (*const previousInt)(int) = std::signal(SIGINT, onSignal);
+    void (*const previousTerm)(int) = std::signal(SIGTERM, onSignal);
     app.RunFrames();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
     return 0;
 }
 
@@ -149,7 +156,7 @@ void App::RunFrames() {
                            float(m_RealTime));
     });
     m_LastFrameStart = SDL_GetPerformanceCounter();
-    while (!m_Quit && !IsRunOver()) {
+    while (!m_Quit && ms_QuitRequested == 0 && !IsRunOver()) {
         RunFrame();
     }
     Frame::ApplicationQuit();

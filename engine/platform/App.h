@@ -2,6 +2,7 @@
 
 #include "engine/platform/CommandLine.h"
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     Renderer& GetRenderer() { return *m_Renderer; }
     // Ends the run after the current frame.
     void Quit() { m_Quit = true; }
+    // The same for whoever holds no App: game code, and SIGINT and SIGTERM,
+    // whose handler only sets this flag. The run then ends as after its last
+    // frame, through the quit and the release of every object.
+    static void RequestQuit() { ms_QuitRequested = 1; }
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
     static constexpr double kLongestFrameSeconds = 0.1;
@@ -81,6 +86,7 @@ private:
     int m_Frames = 0;
     bool m_Quit = false;
     bool m_Paused = false;
+    static inline volatile std::sig_atomic_t ms_QuitRequested = 0;
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
 #include "meta/crypto/SimpleEncoder.h"
 #include "meta/save/QXKey.h"
 #include "platform/analytics/QXAnalytics.h"
@@ -85,6 +86,14 @@ void QXLocalDB::SaveFile(FileState& state, const T& record, const std::filesyste
     state.m_Dirty = true;
     state.m_Failures = std::min(state.m_Failures + 1, 30);
     state.m_SavesToWait = std::min(1 << std::min(state.m_Failures, 20), MaxRetryWaitSaves);
+}
+
+void QXLocalDB::Shutdown() {
+    m_AccountFile.m_SavesToWait = 0;
+    m_PurchaseFile.m_SavesToWait = 0;
+    Save();
+    eng::Prefs::Save();
+    ClearAll();
 }
 
 void QXLocalDB::MarkAccountDirty() {

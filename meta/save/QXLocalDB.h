@@ -49,7 +49,10 @@ public:
     void MarkPurchaseDirty();
     // Both records cleared, error report and pending writes forgotten; nothing written.
     void ClearAll();
-    void Shutdown() { ClearAll(); }
+    // The end of the run: what is dirty is written at once, whatever a failing
+    // write was waiting for, and the preference store is saved, before both
+    // records are cleared.
+    void Shutdown();
 
     // Account: the larger best levels, stars and hints of the two; the rest stays local.
     void MergeAccount(const QXLocalData_Account& other);

@@ -1,5 +1,7 @@
 #include "meta/save/QXLocalDataLogic.h"
 
+#include "app/messages/QXMessage.h"
+#include "app/messages/packets/QXMsgUpdateCashItemUI.h"
 #include "meta/contents/QXContentsLogic.h"
 #include "meta/save/QXKey.h"
 #include "meta/save/QXLocalDB.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -121,6 +124,9 @@ void QXLocalDataLogic::DownloadPurchase(QXLocalDB& db, std::function<void(bool)>
             db.MarkPurchaseDirty();
             if (db.Purchase().m_IsVipUser) {
                 QXAdsLogic::HideBanner();
+                auto packet = std::make_shared<QXMessagePack::QXMsgUpdateCashItemUI>();
+                packet->OpenHardMode = db.Purchase().m_IsHardModeOpen;
+                QXMessage::Send(std::move(packet));
             }
         }
         callback(true);

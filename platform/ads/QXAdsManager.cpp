@@ -6,6 +6,7 @@
 #include "engine/task/Waits.h"
 #include "platform/ads/QXAdsFactory.h"
 #include "platform/device/QXOnlineCheck.h"
+#include "screens/popup/QXPopupUtils.h"
 
 #include <memory>
 #include <utility>
@@ -124,11 +125,7 @@ eng::Task QXAdsManager::RewardAvailability(std::function<void(bool)> callback) {
     while (!(QXOnlineCheck::IsOnline() && IsLoaded(AdsType::AdMobReward))) {
         // The question may answer after this task has gone with its object.
         const auto answer = std::make_shared<std::optional<bool>>();
-        if (ms_RetryQuestion) {
-            ms_RetryQuestion([answer](bool yes) { *answer = yes; });
-        } else {
-            *answer = false;
-        }
+        QXPopupUtils::OpenYesNoResultPopup([answer](bool yes) { *answer = yes; });
         while (!answer->has_value()) {
             co_await eng::NextFrame();
         }

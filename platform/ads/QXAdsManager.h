@@ -17,9 +17,6 @@ public:
     using ResultType = QXAdsObject::ResultType;
     using AdsType = QXAdsObject::AdsType;
     using ResultCallback = std::function<void(ResultType)>;
-    // Asks the player whether to wait for a rewarded ad that is not ready yet
-    // and calls back with the answer.
-    using RetryQuestion = std::function<void(std::function<void(bool)>)>;
 
     // Starts the ad network client and makes the objects of the three kinds.
     void Awake() override;
@@ -38,16 +35,14 @@ public:
     // Hides the kind; a show of another kind keeps waiting for its result.
     void HideAds(AdsType type);
     // Answers true once the device is online and a rewarded ad is loaded; while
-    // not, asks whether to wait: no answers false, yes checks again a second later.
+    // not, asks the player whether to wait: no answers false, yes checks again a
+    // second later.
     void LoopCheckRewardAds(std::function<void(bool)> callback);
 
     // Puts an object (on a child of the manager's object) in a kind's place, as
     // creation does with the factory's; the one it replaces is released and
     // destroyed.
     void SetAds(AdsType type, QXAdsObject* ads);
-
-    // Without a question the answer is no.
-    static void SetRetryQuestion(RetryQuestion question) { ms_RetryQuestion = std::move(question); }
 
 private:
     struct Pending {
@@ -62,6 +57,4 @@ private:
 
     std::array<eng::Ref<QXAdsObject>, static_cast<size_t>(AdsType::MaxCount)> m_Ads;
     std::optional<Pending> m_Pending;
-
-    static inline RetryQuestion ms_RetryQuestion;
 };

@@ -11,6 +11,25 @@ std::filesystem::path QXLocalServiceStore::Dir(std::string_view client) {
     return eng::Paths::PersistentDataDir() / FolderName / client;
 }
 
+std::string QXLocalServiceStore::EncodeName(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string name;
+    name.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '_';
+        if (plain) {
+            name += c;
+        } else {
+            name += '%';
+            name += Hex[byte >> 4];
+            name += Hex[byte & 0x0F];
+        }
+    }
+    return name;
+}
+
 std::optional<nlohmann::json> QXLocalServiceStore::ReadJson(const std::filesystem::path& file,
                                                             std::string_view reader) {
     std::error_code error;

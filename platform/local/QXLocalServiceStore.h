@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Where our stand-ins for the phone's services keep their state: a folder per
@@ -15,6 +16,10 @@ public:
 
     // `client` is a fixed folder name of ours, never a text from outside.
     static std::filesystem::path Dir(std::string_view client);
+    // A file name made of any text: letters, digits, '-' and '_' stay, every
+    // other byte becomes "%XX", so no name climbs out of its folder or meets
+    // another name's file. Empty for an empty text.
+    static std::string EncodeName(std::string_view text);
 
     // Nothing when the file is not there. A file that is no JSON is moved aside
     // (the reader names the client in the log line) and reads as nothing, so

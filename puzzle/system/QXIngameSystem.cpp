@@ -1,5 +1,7 @@
 #include "puzzle/system/QXIngameSystem.h"
 
+#include "engine/io/Log.h"
+
 #include "app/single/SGT.h"
 #include "ingame_view/board/QXUIBoard.h"
 #include "ingame_view/board/QXUICellObject_Board.h"
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 namespace {
 
@@ -307,8 +310,12 @@ void QXIngameSystem::Update() {
         if (m_RenderBlockManager) {
             m_RenderBlockManager->Update();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& fault) {
         // The rest of this frame's work is lost; the next frame runs as usual.
+        // A fault that recurs every frame is told once.
+        if (m_ReportedFaults.insert(typeid(fault).name()).second) {
+            eng::Log::Error(std::string("a stage frame was cut short: ") + fault.what());
+        }
     }
 }
 

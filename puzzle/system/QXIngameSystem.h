@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class QX3MBoard;
@@ -131,6 +133,8 @@ private:
     std::unique_ptr<QX3MBoard> m_Board;
     std::unique_ptr<QXTilePathPropInfo> m_TilePathPropInfo;
     std::unique_ptr<QXRenderBlockManager> m_RenderBlockManager;
+    // The kinds of frame fault already logged.
+    std::set<std::string> m_ReportedFaults;
     std::unique_ptr<QXBlockMatchingFinder> m_MatchingFinder;
     std::unique_ptr<QXIngameBlockProcess> m_BlockProcess;
     std::unique_ptr<QXIngameRenderProcess> m_RenderProcess;

@@ -1,6 +1,7 @@
 #include "screens/popup/QXPopupUtils.h"
 
 #include "app/input/QXInputLocker.h"
+#include "app/text/QXTextFormat.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Common.h"
@@ -110,4 +111,28 @@ bool QXPopupUtils::OpenStageLoadErrorPopup(std::function<void()> onConfirm) {
         response = [onConfirm = std::move(onConfirm)](QXPopupData&) { onConfirm(); };
     }
     return OpenErrorPopup(Text(ErrorTitleTextId), Text(StageLoadErrorTextId), std::move(response));
+}
+
+bool QXPopupUtils::OpenPurchaseErrorPopup(const std::string& errorCode) {
+    std::string text = QXTextFormat::Format("{0}\n\n[{1} {2}]", Text(PurchaseErrorTextId),
+                                            Text(PurchaseErrorCodeTextId), errorCode);
+    return OpenErrorPopup(Text(ErrorTitleTextId), std::move(text), nullptr);
+}
+
+bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
+    const auto answer = [onResult](bool yes) {
+        return [onResult, yes](QXPopupData&) {
+            if (onResult) {
+                onResult(yes);
+            }
+        };
+    };
+    if (OpenCommonPopup(Text(YesNoResultTitleTextId), Text(YesNoResultTextId), QXCommonPopupType::YesNo,
+                        answer(true), answer(false), true)) {
+        return true;
+    }
+    if (onResult) {
+        onResult(false);
+    }
+    return false;
 }

@@ -55,6 +55,18 @@ public:
     // confirm action when one is given.
     static bool OpenStageLoadErrorPopup(std::function<void()> onConfirm);
 
+    static constexpr uint32_t PurchaseErrorTextId = 512258;
+    static constexpr uint32_t PurchaseErrorCodeTextId = 635650;
+    static constexpr uint32_t YesNoResultTitleTextId = 1189120;
+    static constexpr uint32_t YesNoResultTextId = 1189376;
+
+    // A purchase that failed, with the failure's name as its code; the answer
+    // does nothing.
+    static bool OpenPurchaseErrorPopup(const std::string& errorCode);
+    // Yes answers true; no and every other close answer false. A question that
+    // cannot be shown answers false at once.
+    static bool OpenYesNoResultPopup(std::function<void(bool)> onResult);
+
     // The popup manager attaches itself here; empty handlers detach it.
     static void SetOpenHandler(OpenHandler open);
     static void SetShowQuery(TypeHandler isShown);

@@ -82,10 +82,10 @@ TEST_F(SceneSwitchTest, EachLoadingModeTimesTheReleaseAndLeavesTheScreenAsItShou
         SetUp();
         m_ShowDuration = 0.1f;
         StartAtHome();
-        Register(Type::InGame, {"Game", "Board", {}, 1, true});
+        Register(Type::Login, {"Game", "Board", {}, 1, true});
 
         const auto request = eng::Time::FrameCount();
-        ASSERT_TRUE(m_Manager->NextScene(Type::InGame, nullptr, false, c.mode));
+        ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, c.mode));
         EXPECT_TRUE(m_Loading->shown);
         StepUntilLoaded();
 
@@ -109,8 +109,8 @@ TEST_F(SceneSwitchTest, EachLoadingModeTimesTheReleaseAndLeavesTheScreenAsItShou
 TEST_F(SceneSwitchTest, ASwitchDuringALoadStartsItsRoutineTwoFrameEndsLater) {
     StartAtHome();
     // A scene that never reports ready keeps its routine polling.
-    Register(Type::InGame, {"Stuck", "Board", {}, 1, false});
-    ASSERT_TRUE(m_Manager->NextScene(Type::InGame, nullptr, false, LoadingShowType::None));
+    Register(Type::Login, {"Stuck", "Board", {}, 1, false});
+    ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, LoadingShowType::None));
     Steps(30, kFrame);
     ASSERT_NE(m_Log.FrameOf("Stuck.OnLoadDone"), -1);
     EXPECT_TRUE(m_Manager->IsLoading());

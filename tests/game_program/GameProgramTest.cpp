@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,35 @@ TEST_F(GameProgramTest, TakesTheOnlineOptionsAndListsThem) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("--online"), std::string::npos);
     EXPECT_NE(text.find("--offline"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A run without an end of its own ends on SIGTERM after that frame, with the
+// quit and the release behind it, and leaves the normal exit code.
+TEST_F(GameProgramTest, SigtermEndsTheRunThroughItsRelease) {
+    const std::filesystem::path output = m_DataDir / "output.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string data = m_DataDir.string();
+        const std::string out = output.string();
+        std::freopen(out.c_str(), "w", stdout);
+        ::execl(kProgram.c_str(), "vorlamere", "--headless", "--data-dir", data.c_str(), "--dev-stage",
+                "normal", "1", static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    // The stage's save slot shows the boot is over and the frames run.
+    for (int i = 0; i < 600 && !std::filesystem::exists(m_DataDir / "Saves"); ++i) {
+        ::usleep(20000);
+    }
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "a signal ended the run instead of the game";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "platform/gameservice/QXGameCenterDefines.h"
 #include "platform/gameservice/QXGameCenterLogic.h"
 #include "tests/meta_contents/ContentsFixture.h"
-#include "tests/meta_contents/RecordingGameCenter.h"
+#include "tests/platform_gameservice/FakeGameCenter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,14 +20,14 @@ class StarLeaderboardTest : public ContentsTest {
 protected:
     void SetUp() override {
         ContentsTest::SetUp();
-        QXGameCenterLogic::SetClient(&m_GameCenter);
+        m_GameCenter = &FakeGameCenter::Install();
     }
     void TearDown() override {
-        QXGameCenterLogic::SetClient(nullptr);
+        FakeGameCenter::Uninstall();
         ContentsTest::TearDown();
     }
 
-    RecordingGameCenter m_GameCenter;
+    FakeGameCenter* m_GameCenter = nullptr;
 };
 
 void Player(Account& a) {
@@ -87,13 +87,13 @@ TEST_F(StarLeaderboardTest, ClearsThatGrantStarsPostTheNewStarCount) {
         m_Db.ClearAll();
         Player(m_Db.Account());
         QXPlayerPrefLogic::SetDeveloperMode(c.m_DeveloperMode);
-        m_GameCenter.m_SignedIn = c.m_SignedIn;
-        m_GameCenter.m_Scores.clear();
+        m_GameCenter->m_SignedIn = c.m_SignedIn;
+        m_GameCenter->m_Scores.clear();
 
         c.m_Send();
 
         std::vector<std::int64_t> scores;
-        for (const auto& [score, leaderboard] : m_GameCenter.m_Scores) {
+        for (const auto& [score, leaderboard] : m_GameCenter->m_Scores) {
             scores.push_back(score);
             EXPECT_EQ(leaderboard, QXGameCenterDefines::StarCountLeaderboardID);
         }
@@ -113,27 +113,30 @@ TEST_F(StarLeaderboardTest, ScoreReachesTheServiceOnlyWhenSignedInWithALeaderboa
          {Case{"signed in", true, "board", true, 1}, Case{"signed out", false, "board", false, 0},
           Case{"no leaderboard", true, "", false, 0}}) {
         SCOPED_TRACE(c.m_Name);
-        m_GameCenter.m_SignedIn = c.m_SignedIn;
-        m_GameCenter.m_Scores.clear();
+        m_GameCenter->m_SignedIn = c.m_SignedIn;
+        m_GameCenter->m_Scores.clear();
         std::optional<bool> answer;
         QXGameCenterLogic::ReportScore(7, c.m_Leaderboard, [&](bool ok) { answer = ok; });
         EXPECT_EQ(answer, c.m_Answer);
-        EXPECT_EQ(m_GameCenter.m_Scores.size(), c.m_Posted);
+        EXPECT_EQ(m_GameCenter->m_Scores.size(), c.m_Posted);
     }
     // An absent callback is no fault, and without any client nothing is posted.
     QXGameCenterLogic::ReportScore(7, "", nullptr);
-    QXGameCenterLogic::SetClient(nullptr);
+    EXPECT_TRUE(m_GameCenter->m_Scores.empty());
+    FakeGameCenter::Uninstall();
     QXGameCenterLogic::ReportStarCount(7);
-    EXPECT_TRUE(m_GameCenter.m_Scores.empty());
+    std::optional<bool> answer;
+    QXGameCenterLogic::ReportScore(7, "board", [&](bool ok) { answer = ok; });
+    EXPECT_EQ(answer, false);
 }
 
 TEST_F(StarLeaderboardTest, AnAbsentCallbackIsNoFaultWhileSignedIn) {
     EXPECT_NO_THROW(QXGameCenterLogic::ReportScore(7, "board", nullptr));
-    EXPECT_EQ(m_GameCenter.m_Scores.size(), 1u);
+    EXPECT_EQ(m_GameCenter->m_Scores.size(), 1u);
 }
 
 TEST_F(StarLeaderboardTest, AServiceThatThrowsAnswersFalseAndTheClearStillGetsItsResponse) {
-    m_GameCenter.m_Throws = true;
+    m_GameCenter->m_Fault = FakeGameCenter::Fault::ThrowBeforeAnswer;
     std::optional<bool> answer;
     QXGameCenterLogic::ReportScore(7, "board", [&](bool ok) { answer = ok; });
     EXPECT_EQ(answer, false);
@@ -148,7 +151,7 @@ TEST_F(StarLeaderboardTest, AServiceThatThrowsAnswersFalseAndTheClearStillGetsIt
     });
     EXPECT_EQ(stars, 11);
     EXPECT_EQ(m_Db.Account().m_StarCount, 11);
-    EXPECT_TRUE(m_GameCenter.m_Scores.empty());
+    EXPECT_TRUE(m_GameCenter->m_Scores.empty());
 }
 
 } // namespace

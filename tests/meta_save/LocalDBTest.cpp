@@ -1,3 +1,4 @@
+#include "engine/io/Prefs.h"
 #include "meta/save/QXKey.h"
 #include "meta/save/QXLocalDB.h"
 
@@ -286,6 +287,30 @@ TEST_F(LocalDBTest, KilledWriterLeavesOldOrNewRecordNeverTornOne) {
         ASSERT_TRUE(CorruptCopies().empty()) << "round " << round;
         m_Db.Account().m_StarCount = loaded.Account().m_StarCount;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalDBTest, ShutdownWritesWhatIsDirtyPastARetryWaitAndSavesThePreferences) {
+    m_Db.Load();
+    Block(QXLocalDB::AccountFilePath());
+    m_Db.Account().m_StarCount = 7;
+    m_Db.MarkAccountDirty();
+    m_Db.Update();
+    ASSERT_TRUE(m_Db.IsAccountDirty()) << "the failed write now waits";
+    Unblock(QXLocalDB::AccountFilePath());
+    m_Db.Purchase().m_IsVipUser = true;
+    m_Db.MarkPurchaseDirty();
+    eng::Prefs::SetInt("ShutdownTest", 3);
+
+    m_Db.Shutdown();
+    EXPECT_NE(FileText(QXLocalDB::AccountFilePath()).find("\"StarCount\":7"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(QXLocalDB::PurchaseFilePath()));
+    EXPECT_FALSE(m_Db.IsAccountDirty());
+    eng::Prefs::Reload();
+    EXPECT_EQ(eng::Prefs::GetInt("ShutdownTest", 0), 3);
 }
 
 } // namespace

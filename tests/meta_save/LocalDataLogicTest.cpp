@@ -1,11 +1,14 @@
+#include "app/messages/QXMessageDelivery.h"
+#include "app/messages/packets/QXMsgUpdateCashItemUI.h"
+#include "app/single/SGT.h"
 #include "meta/save/QXKey.h"
 #include "meta/save/QXLocalDB.h"
 #include "meta/save/QXLocalDataLogic.h"
 
-#include "platform/gameservice/QXGameCenterLogic.h"
-#include "platform/gameservice/QXPlayGameCenter.h"
 #include "platform/system/QXSystemInfo.h"
+#include "tests/app_messages/PacketRecorder.h"
 #include "tests/platform_ads/RecordingAds.h"
+#include "tests/platform_gameservice/FakeGameCenter.h"
 #include "tests/support/TempDataDir.h"
 
 #include <functional>
@@ -15,60 +18,29 @@
 
 namespace {
 
-// A game-services client whose answers the test gives when it chooses, the way the
-// real client answers in a later frame.
-class FakeGameCenter : public QXPlayGameCenter {
-public:
-    bool IsSignedIn() override { return m_SignedIn; }
-    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)>) override {}
-    void SaveCloud(const std::string& name, const std::string& data,
-                   std::function<void(bool)> callback) override {
-        m_Saved.push_back({name, data});
-        m_PendingSaves.push_back(std::move(callback));
-    }
-    void LoadCloud(const std::string& name, std::function<void(bool, std::string)> callback) override {
-        m_Loaded.push_back(name);
-        m_PendingLoads.push_back(std::move(callback));
-    }
-
-    void AnswerSave(bool ok) {
-        auto callback = std::move(m_PendingSaves.front());
-        m_PendingSaves.erase(m_PendingSaves.begin());
-        callback(ok);
-    }
-    void AnswerLoad(bool ok, const std::string& text) {
-        auto callback = std::move(m_PendingLoads.front());
-        m_PendingLoads.erase(m_PendingLoads.begin());
-        callback(ok, text);
-    }
-
-    bool m_SignedIn = true;
-    std::vector<std::pair<std::string, std::string>> m_Saved;
-    std::vector<std::string> m_Loaded;
-    std::vector<std::function<void(bool)>> m_PendingSaves;
-    std::vector<std::function<void(bool, std::string)>> m_PendingLoads;
-};
-
 class LocalDataLogicTest : public TempDataDirTest {
 protected:
     void SetUp() override {
         TempDataDirTest::SetUp();
         QXKey::SetCloudAccountFileKey("cloud-account");
         QXKey::SetCloudPurchaseFileKey("cloud-purchase");
-        QXGameCenterLogic::SetClient(&m_Cloud);
+        m_Cloud = &FakeGameCenter::Install();
+        m_Cloud->m_HoldAnswers = true;
         m_Ads = std::make_unique<RecordedAdsService>();
+        Module::SGT<QXMessageDelivery>::Create()->Initialize();
         m_Db->Initialize();
         m_Db->Load();
     }
     void TearDown() override {
-        QXGameCenterLogic::SetClient(nullptr);
+        FakeGameCenter::Uninstall();
+        Module::SGT<QXMessageDelivery>::Clear();
         m_Ads.reset();
         TempDataDirTest::TearDown();
     }
 
     QXLocalDB& Db() { return *m_Db; }
 
-    FakeGameCenter m_Cloud;
+    FakeGameCenter* m_Cloud = nullptr;
     std::unique_ptr<QXLocalDB> m_Db = std::make_unique<QXLocalDB>();
     std::unique_ptr<RecordedAdsService> m_Ads;
 };
@@ -91,7 +63,7 @@ TEST_F(LocalDataLogicTest, GuestAccountIsCreatedDirtyAndWaitsForTheCloud) {
 
     // Before the first download, commits write the file but never upload.
     QXLocalDataLogic::CommitAccountChange(Db());
-    EXPECT_TRUE(m_Cloud.m_Saved.empty());
+    EXPECT_TRUE(m_Cloud->m_Saved.empty());
 }
 
 TEST_F(LocalDataLogicTest, SignInMergesTheCloudAccountAndTheNextCommitUploadsIt) {
@@ -105,11 +77,11 @@ TEST_F(LocalDataLogicTest, SignInMergesTheCloudAccountAndTheNextCommitUploadsIt)
     EXPECT_EQ(Db().Account().m_NeedSyncState, QXNeedSyncState::Syncing);
     EXPECT_TRUE(Db().IsAccountDirty());
     QXLocalDataLogic::SyncAccountFromCloud(Db());
-    ASSERT_EQ(m_Cloud.m_Loaded, std::vector<std::string>{"cloud-account"}) << "a second start is ignored";
+    ASSERT_EQ(m_Cloud->m_Loaded, std::vector<std::string>{"cloud-account"}) << "a second start is ignored";
 
-    m_Cloud.AnswerLoad(true,
-                       R"({"UserID":"other","StarCount":10,"HintCount":5,"BestClearNormalFieldLevel":7,)"
-                       R"("BestClearHardFieldLevel":4,"AdsInters_ContinueInterval":9})");
+    m_Cloud->AnswerLoad(true,
+                        R"({"UserID":"other","StarCount":10,"HintCount":5,"BestClearNormalFieldLevel":7,)"
+                        R"("BestClearHardFieldLevel":4,"AdsInters_ContinueInterval":9})");
     const QXLocalData_Account& account = Db().Account();
     EXPECT_EQ(account.m_NeedSyncState, QXNeedSyncState::DontSync);
     EXPECT_EQ(account.m_StarCount, 10);
@@ -121,9 +93,9 @@ TEST_F(LocalDataLogicTest, SignInMergesTheCloudAccountAndTheNextCommitUploadsIt)
     EXPECT_TRUE(Db().IsAccountDirty());
 
     QXLocalDataLogic::CommitAccountChange(Db());
-    ASSERT_EQ(m_Cloud.m_Saved.size(), 1u);
-    EXPECT_EQ(m_Cloud.m_Saved[0].first, "cloud-account");
-    EXPECT_EQ(m_Cloud.m_Saved[0].second, QXLocalDB::ToJson(account));
+    ASSERT_EQ(m_Cloud->m_Saved.size(), 1u);
+    EXPECT_EQ(m_Cloud->m_Saved[0].first, "cloud-account");
+    EXPECT_EQ(m_Cloud->m_Saved[0].second, QXLocalDB::ToJson(account));
     EXPECT_EQ(account.m_NeedSyncState, QXNeedSyncState::DontSync);
 }
 
@@ -148,19 +120,19 @@ TEST_F(LocalDataLogicTest, AccountDownloadOutcomes) {
         SCOPED_TRACE(c.m_Text);
         Db().ClearAll();
         Db().Account().m_StarCount = 3;
-        m_Cloud.m_SignedIn = c.m_SignedIn;
+        m_Cloud->m_SignedIn = c.m_SignedIn;
         QXLocalDataLogic::SyncAccountFromCloud(Db());
         if (c.m_SignedIn) {
-            m_Cloud.AnswerLoad(c.m_ReadOk, c.m_Text);
+            m_Cloud->AnswerLoad(c.m_ReadOk, c.m_Text);
         }
         EXPECT_EQ(Db().Account().m_NeedSyncState, c.m_State);
         EXPECT_EQ(Db().Account().m_StarCount, c.m_Stars);
         EXPECT_TRUE(Db().IsAccountDirty());
     }
     // A record already in step does not download.
-    m_Cloud.m_Loaded.clear();
+    m_Cloud->m_Loaded.clear();
     QXLocalDataLogic::SyncAccountFromCloud(Db());
-    EXPECT_TRUE(m_Cloud.m_Loaded.empty());
+    EXPECT_TRUE(m_Cloud->m_Loaded.empty());
 }
 
 TEST_F(LocalDataLogicTest, MergeRulesAsTables) {
@@ -219,7 +191,7 @@ TEST_F(LocalDataLogicTest, PurchaseIsUploadedOnlyWhileRemoveAdsIsSet) {
         {false, false, false}, {false, true, false}, {true, false, true}, {true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Vip * 2 + c.m_Hard);
-        m_Cloud.m_Saved.clear();
+        m_Cloud->m_Saved.clear();
         Db().Purchase().m_IsVipUser = c.m_Vip;
         Db().Purchase().m_IsHardModeOpen = c.m_Hard;
         QXLocalDataLogic::MarkPurchaseChanged(Db());
@@ -230,26 +202,26 @@ TEST_F(LocalDataLogicTest, PurchaseIsUploadedOnlyWhileRemoveAdsIsSet) {
         const std::string text = QXLocalDB::ToJson(Db().Purchase());
         QXLocalDataLogic::UploadPurchase(Db());
         EXPECT_TRUE(Db().IsPurchaseDirty());
-        ASSERT_EQ(m_Cloud.m_Saved.size(), c.m_Uploads ? 1u : 0u);
+        ASSERT_EQ(m_Cloud->m_Saved.size(), c.m_Uploads ? 1u : 0u);
         if (!c.m_Uploads) {
             EXPECT_EQ(Db().Purchase().m_NeedSyncState, QXNeedSyncState::DontSync);
             continue;
         }
-        EXPECT_EQ(m_Cloud.m_Saved[0].first, "cloud-purchase");
-        EXPECT_EQ(m_Cloud.m_Saved[0].second, text);
+        EXPECT_EQ(m_Cloud->m_Saved[0].first, "cloud-purchase");
+        EXPECT_EQ(m_Cloud->m_Saved[0].second, text);
         EXPECT_EQ(Db().Purchase().m_NeedSyncState, QXNeedSyncState::Syncing);
         QXLocalDataLogic::UploadPurchase(Db());
-        EXPECT_EQ(m_Cloud.m_Saved.size(), 1u) << "ignored while syncing";
+        EXPECT_EQ(m_Cloud->m_Saved.size(), 1u) << "ignored while syncing";
         Db().Update();
-        m_Cloud.AnswerSave(false);
+        m_Cloud->AnswerSave(false);
         EXPECT_EQ(Db().Purchase().m_NeedSyncState, QXNeedSyncState::NeedSync);
         EXPECT_TRUE(Db().IsPurchaseDirty());
         QXLocalDataLogic::UploadPurchase(Db());
-        m_Cloud.AnswerSave(true);
+        m_Cloud->AnswerSave(true);
         EXPECT_EQ(Db().Purchase().m_NeedSyncState, QXNeedSyncState::DontSync);
     }
     // Signed out: the upload fails at once and the record is due again.
-    m_Cloud.m_SignedIn = false;
+    m_Cloud->m_SignedIn = false;
     QXLocalDataLogic::MarkPurchaseChanged(Db());
     QXLocalDataLogic::UploadPurchase(Db());
     EXPECT_EQ(Db().Purchase().m_NeedSyncState, QXNeedSyncState::NeedSync);
@@ -263,6 +235,7 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
         bool m_Result;
         bool m_Vip;
         bool m_Hard;
+        // Each hide comes with a cash-item refresh carrying the hard-mode flag.
         int m_BannerHides;
     };
     const Case cases[] = {
@@ -274,17 +247,19 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
          0},
         {true, true, R"({"IsHardModeOpen":true})", true, false, true, 0},
         {true, true, R"({"IsVipUser":true})", true, true, false, 1},
+        {true, true, R"({"IsVipUser":true,"IsHardModeOpen":true})", true, true, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Text);
         Db().ClearAll();
         Db().Purchase().m_NeedSyncState = QXNeedSyncState::NeedSync;
         m_Ads->m_Log.clear();
-        m_Cloud.m_SignedIn = c.m_SignedIn;
+        m_Cloud->m_SignedIn = c.m_SignedIn;
+        PacketRecorder<QXMessagePack::QXMsgUpdateCashItemUI> refreshes;
         std::vector<bool> results;
         QXLocalDataLogic::DownloadPurchase(Db(), [&](bool ok) { results.push_back(ok); });
         if (c.m_SignedIn) {
-            m_Cloud.AnswerLoad(c.m_ReadOk, c.m_Text);
+            m_Cloud->AnswerLoad(c.m_ReadOk, c.m_Text);
         }
         EXPECT_EQ(results, std::vector<bool>{c.m_Result});
         EXPECT_EQ(Db().Purchase().m_IsVipUser, c.m_Vip);
@@ -294,11 +269,16 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
                   merged ? QXNeedSyncState::DontSync : QXNeedSyncState::NeedSync);
         EXPECT_EQ(Db().IsPurchaseDirty(), merged);
         EXPECT_EQ(m_Ads->m_Banner->Count("OnHide"), c.m_BannerHides);
+        Module::SGT<QXMessageDelivery>::Instance()->Flush();
+        ASSERT_EQ(refreshes.m_Packets.size(), static_cast<size_t>(c.m_BannerHides));
+        if (!refreshes.m_Packets.empty()) {
+            EXPECT_EQ(refreshes.m_Packets[0].OpenHardMode, c.m_Hard);
+        }
     }
     // A flag the player already has is never cleared by the cloud.
     Db().Purchase().m_IsVipUser = true;
     QXLocalDataLogic::DownloadPurchase(Db(), [](bool) {});
-    m_Cloud.AnswerLoad(true, R"({"IsVipUser":false,"IsHardModeOpen":true})");
+    m_Cloud->AnswerLoad(true, R"({"IsVipUser":false,"IsHardModeOpen":true})");
     EXPECT_TRUE(Db().Purchase().m_IsVipUser);
     EXPECT_TRUE(Db().Purchase().m_IsHardModeOpen);
 }
@@ -311,9 +291,9 @@ TEST_F(LocalDataLogicTest, CloudAnswerAfterTheStoreIsGoneIsDropped) {
     bool called = false;
     QXLocalDataLogic::DownloadPurchase(Db(), [&](bool) { called = true; });
     m_Db.reset();
-    m_Cloud.AnswerLoad(true, R"({"StarCount":1})");
-    m_Cloud.AnswerSave(true);
-    m_Cloud.AnswerLoad(true, R"({"IsVipUser":true})");
+    m_Cloud->AnswerLoad(true, R"({"StarCount":1})");
+    m_Cloud->AnswerSave(true);
+    m_Cloud->AnswerLoad(true, R"({"IsVipUser":true})");
     EXPECT_FALSE(called);
 }
 

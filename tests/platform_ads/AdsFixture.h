@@ -44,12 +44,13 @@ protected:
         QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
             if (const auto* toast = dynamic_cast<QXPopup_CommonAutoHide::Data*>(request.get())) {
                 m_Toasts.push_back(toast->Text);
+            } else {
+                m_Questions.push_back(std::move(request));
             }
             return true;
         });
     }
     void TearDown() override {
-        QXAdsManager::SetRetryQuestion(nullptr);
         QXPopupUtils::SetOpenHandler(nullptr);
         QXTextLookup::SetSource(nullptr);
         Module::SGT<QXInputLocker>::Clear();
@@ -91,4 +92,6 @@ protected:
     QXInputLocker* m_Locker = nullptr;
     std::vector<RecordedCall> m_Analytics;
     std::vector<std::string> m_Toasts;
+    // Every popup but the toasts.
+    std::vector<std::shared_ptr<QXPopupData>> m_Questions;
 };

@@ -4,7 +4,6 @@
 #include "meta/prefs/QXPlayerPref.h"
 #include "meta/prefs/QXPlayerPrefLogic.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,33 +221,40 @@ TEST_F(AdsLogicTest, ARewardedAdAnswersTrueOnlyWhenWatchedToItsEnd) {
 
 TEST_F(AdsLogicTest, ARewardedAdNotReadyAsksAndNoAnswersFalseWhileYesChecksAgainASecondLater) {
     m_Ads->m_Reward->m_Ready = false;
-    std::vector<std::function<void(bool)>> questions;
-    QXAdsManager::SetRetryQuestion(
-        [&](std::function<void(bool)> answer) { questions.push_back(std::move(answer)); });
     std::vector<bool> answers;
     QXAdsLogic::ShowRewarded(QXRewardAdsType::DailyReward, [&](bool watched) { answers.push_back(watched); });
-    ASSERT_EQ(questions.size(), 1u);
+    ASSERT_EQ(m_Questions.size(), 1u);
+    EXPECT_TRUE(QXPopupData::IsType(m_Questions[0].get(), QXPopupType::Common)) << "the yes/no question";
     Frames(3);
     EXPECT_TRUE(answers.empty()) << "it waits for the answer";
 
-    questions[0](true);
+    m_Questions[0]->InvokeConfirm();
     Frames();
     EXPECT_TRUE(m_Locker->IsNetLocking()) << "under \"AdsRewardLock\"";
     m_Ads->m_Reward->m_Ready = true;
     Seconds(1.2);
     EXPECT_FALSE(m_Locker->IsNetLocking());
     Frames(2);
-    EXPECT_EQ(questions.size(), 1u) << "ready now: no second question";
+    EXPECT_EQ(m_Questions.size(), 1u) << "ready now: no second question";
     EXPECT_EQ(answers, std::vector<bool>{true});
 
     m_Ads->m_Reward->m_Ready = false;
     m_Toasts.clear();
     QXAdsLogic::ShowRewarded(QXRewardAdsType::DailyReward, [&](bool watched) { answers.push_back(watched); });
-    ASSERT_EQ(questions.size(), 2u);
-    questions[1](false);
+    ASSERT_EQ(m_Questions.size(), 2u);
+    m_Questions[1]->InvokeCancel();
     Frames();
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_TRUE(m_Toasts.empty());
+}
+
+TEST_F(AdsLogicTest, ARewardedAdNotReadyWithoutAPopupToAskAnswersFalse) {
+    m_Ads->m_Reward->m_Ready = false;
+    QXPopupUtils::SetOpenHandler(nullptr);
+    std::vector<bool> answers;
+    QXAdsLogic::ShowRewarded(QXRewardAdsType::DailyReward, [&](bool watched) { answers.push_back(watched); });
+    Frames();
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(AdsLogicTest, LoadingWaitsOfflineInStepsOfFiveSeconds) {

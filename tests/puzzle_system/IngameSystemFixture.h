@@ -7,6 +7,7 @@
 #include "app/messages/QXMessageReceiver.h"
 #include "app/messages/packets/QXMsgEndIngameStage.h"
 #include "app/messages/packets/QXMsgStartStageImmediate.h"
+#include "app/scene/QXSceneFramework_InGame.h"
 #include "app/single/SGT.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
@@ -127,20 +128,11 @@ protected:
     // Presentation runs as in the game unless a test asks for none.
     virtual bool NoPresentation() const { return false; }
 
-    // What the in-game scene's stage load does: the slot of the stage kind, its
-    // record checked against the new setting data and attached when it fits.
+    // The setting data as the in-game scene's stage load leaves it.
     std::unique_ptr<QXIngameSettingData> EnterStage(QXFieldType type, int level) {
         auto setting = DataSetStages::Setting(type, level);
-        if (!setting) {
-            return setting;
-        }
-        Slot* slot = QXIngameLocalData::GetLocalData<Slot>(QXInGameUtil::FieldTypeToLocalDataType(type));
-        QXStageSaveData& record = slot->GetData().SaveStageData;
-        if (QXInGameUtil::IsSaveDataValid(*setting, &record)) {
-            if (setting->StageMapInfo->RandomSeed == 0) {
-                setting->StageMapInfo->RandomSeed = record.InitRandomSeed;
-            }
-            setting->StagePlayingData = &record;
+        if (setting) {
+            QXSceneFramework_InGame::AttachSavedProgress(*setting);
         }
         return setting;
     }

@@ -41,6 +41,18 @@ protected:
             if (id == QXPopupUtils::StageLoadErrorTextId) {
                 return "The stage could not be loaded.";
             }
+            if (id == QXPopupUtils::PurchaseErrorTextId) {
+                return "The purchase failed.";
+            }
+            if (id == QXPopupUtils::PurchaseErrorCodeTextId) {
+                return "Code:";
+            }
+            if (id == QXPopupUtils::YesNoResultTitleTextId) {
+                return "Watch";
+            }
+            if (id == QXPopupUtils::YesNoResultTextId) {
+                return "Watch an ad?";
+            }
             return "text " + std::to_string(id);
         });
     }
@@ -179,6 +191,62 @@ TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
     EXPECT_TRUE(m_Requests.empty());
     EXPECT_FALSE(QXPopupUtils::IsShowPopup(QXPopupType::CommonAutoHide));
     EXPECT_FALSE(QXPopupUtils::ClosePopup(QXPopupType::CommonAutoHide));
+}
+
+TEST_F(PopupUtilsTest, APurchaseErrorNamesItsCodeUnderTheFixedMessage) {
+    auto* locker = eng::Object::Create("InputLocker")->AddComponent<QXInputLocker>();
+    Module::SGT<QXInputLocker>::Set(locker);
+    ASSERT_TRUE(locker->NetLock("BuyProdect"));
+
+    ASSERT_TRUE(QXPopupUtils::OpenPurchaseErrorPopup("UserCancelled"));
+    EXPECT_FALSE(locker->IsLocking());
+    QXPopup_Error::Data& error = LastError();
+    EXPECT_EQ(error.Title, "Notice");
+    EXPECT_EQ(error.Text, "The purchase failed.\n\n[Code: UserCancelled]");
+    EXPECT_NO_THROW(error.InvokeConfirm());
+}
+
+TEST_F(PopupUtilsTest, TheYesNoQuestionAnswersOnceAndNoWhenItCannotBeAsked) {
+    struct Case {
+        const char* m_Name;
+        bool m_Opens;
+        void (*m_Answer)(QXPopupData&);
+        std::vector<bool> m_Results;
+    };
+    const Case cases[] = {
+        {"yes", true, [](QXPopupData& p) { p.InvokeConfirm(); }, {true}},
+        {"no", true, [](QXPopupData& p) { p.InvokeCancel(); }, {false}},
+        {"closed twice",
+         true,
+         [](QXPopupData& p) {
+             p.InvokeCancel();
+             p.InvokeConfirm();
+         },
+         {false}},
+        {"no popup manager", false, nullptr, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        m_Requests.clear();
+        QXPopupUtils::SetOpenHandler([this, &c](std::shared_ptr<QXPopupData> request) {
+            m_Requests.push_back(std::move(request));
+            return c.m_Opens;
+        });
+        std::vector<bool> results;
+        EXPECT_EQ(QXPopupUtils::OpenYesNoResultPopup([&](bool yes) { results.push_back(yes); }), c.m_Opens);
+        ASSERT_EQ(m_Requests.size(), 1u);
+        ASSERT_TRUE(QXPopupData::IsType(m_Requests[0].get(), QXPopupType::Common));
+        auto& question = static_cast<QXPopup_Common::Data&>(*m_Requests[0]);
+        EXPECT_EQ(question.ButtonGroup, QXCommonPopupType::YesNo);
+        EXPECT_EQ(question.Title, "Watch");
+        EXPECT_EQ(question.Text, "Watch an ad?");
+        EXPECT_TRUE(question.MuteYesSound);
+        if (c.m_Answer != nullptr) {
+            c.m_Answer(question);
+        }
+        EXPECT_EQ(results, c.m_Results);
+    }
+    EXPECT_NO_THROW(QXPopupUtils::OpenYesNoResultPopup(nullptr));
 }
 
 } // namespace

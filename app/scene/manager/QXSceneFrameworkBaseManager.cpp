@@ -137,6 +137,8 @@ void QXSceneFrameworkBaseManager::AddSubFramework(std::shared_ptr<QXSceneBaseFra
         return;
     }
     m_SubFrameworks.push_back(framework);
+    // Its tasks and switches go through this manager from its first hook on.
+    framework->SetManager(this);
     framework->Initialize(argument);
 }
 

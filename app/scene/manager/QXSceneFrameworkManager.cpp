@@ -1,7 +1,9 @@
 #include "app/scene/manager/QXSceneFrameworkManager.h"
 
+#include "app/scene/QXSceneFramework_InGame.h"
+
 void QXSceneFrameworkManager::RegisterScenes() {
-    // The intro, field and in-game frameworks register here as they arrive.
+    RegisterScene<QXSceneFramework_InGame>(QXSceneDefines::QXSceneType::InGame);
 }
 
 QXSceneDefines::QXSceneType QXSceneFrameworkManager::CurrentSceneType() const {
