@@ -9,6 +9,8 @@
 #include "app/sound/player/QXSoundMultiEffectPlayer.h"
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
+#include "app/start/QXEmptyScene.h"
+#include "app/start/QXMain.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame_view/block/QXUIBlockDragDropItem.h"
 #include "ingame_view/block/QXUIBlockObject_T_Kind.h"
@@ -18,6 +20,19 @@
 #include "ingame_view/block/marker/QXUIIngameBlockPinObject.h"
 #include "ingame_view/block/warning/QXIngameBlockWarningObject.h"
 #include "ingame_view/block/warning/QXUIWidgetDepthController.h"
+#include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/board/QXUICellDecorateObject.h"
+#include "ingame_view/board/QXUICellObject_Board.h"
+#include "ingame_view/board/QXUICellObject_Space.h"
+#include "ingame_view/board/extras/QXUIBlockSelectModeGroup.h"
+#include "ingame_view/board/extras/QXUIBlockSelectModeObject.h"
+#include "ingame_view/board/extras/QXUICellObjectEx.h"
+#include "ingame_view/board/extras/QXUICellTypeObjectEx_TutorialLocker.h"
+#include "ingame_view/board/extras/QXUIDecoObject.h"
+#include "ingame_view/board/extras/QXUIEmptyBlockItem.h"
+#include "ingame_view/board/extras/QXUIIngameCellDecoShadow.h"
+#include "ingame_view/board/walker/QXUITileMoveObject.h"
+#include "ingame_view/board/walker/QXUITileMoveObjectBalloon.h"
 #include "ingame_view/effect/QXEffectAutoDeactive.h"
 #include "ingame_view/effect/QXEffectRenderQueue.h"
 #include "ingame_view/effect/QXUIEffect.h"
@@ -122,6 +137,8 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXInputLocker>("QXInputLocker");
     ComponentRegistry::Register<QXResourceCacheInitializer>("QXResourceCacheInitializer");
     ComponentRegistry::Register<QXSoundManager>("QXSoundManager");
+    ComponentRegistry::Register<QXEmptyScene>("QXEmptyScene");
+    ComponentRegistry::Register<QXMain>("QXMain");
     ComponentRegistry::Register<QXAudioPlayer>("QXAudioPlayer");
     ComponentRegistry::Register<QXSoundBGMPlayer>("QXSoundBGMPlayer");
     ComponentRegistry::Register<QXSoundEffectPlayer>("QXSoundEffectPlayer");
@@ -159,6 +176,19 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXUIIngameBlockPinObject>("QXUIIngameBlockPinObject");
     ComponentRegistry::Register<QXIngameBlockWarningObject>("QXIngameBlockWarningObject");
     ComponentRegistry::Register<QXUIWidgetDepthController>("QXUIWidgetDepthController");
+    ComponentRegistry::Register<QXUIBoard>("QXUIBoard");
+    ComponentRegistry::Register<QXUICellDecorateObject>("QXUICellDecorateObject");
+    ComponentRegistry::Register<QXUICellObject_Board>("QXUICellObject_Board");
+    ComponentRegistry::Register<QXUICellObject_Space>("QXUICellObject_Space");
+    ComponentRegistry::Register<QXUIBlockSelectModeGroup>("QXUIBlockSelectModeGroup");
+    ComponentRegistry::Register<QXUIBlockSelectModeObject>("QXUIBlockSelectModeObject");
+    ComponentRegistry::Register<QXUICellObjectEx>("QXUICellObjectEx");
+    ComponentRegistry::Register<QXUICellTypeObjectEx_TutorialLocker>("QXUICellTypeObjectEx_TutorialLocker");
+    ComponentRegistry::Register<QXUIDecoObject>("QXUIDecoObject");
+    ComponentRegistry::Register<QXUIEmptyBlockItem>("QXUIEmptyBlockItem");
+    ComponentRegistry::Register<QXUIIngameCellDecoShadow>("QXUIIngameCellDecoShadow");
+    ComponentRegistry::Register<QXUITileMoveObject>("QXUITileMoveObject");
+    ComponentRegistry::Register<QXUITileMoveObjectBalloon>("QXUITileMoveObjectBalloon");
     ComponentRegistry::Register<QXEffectAutoDeactive>("QXEffectAutoDeactive");
     ComponentRegistry::Register<QXEffectRenderQueue>("QXEffectRenderQueue");
     ComponentRegistry::Register<QXUIEffect>("QXUIEffect");

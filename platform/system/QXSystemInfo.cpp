@@ -13,6 +13,7 @@
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -47,12 +48,12 @@ constexpr std::array<std::string_view, 17> kLanguageNames = {
     "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", // KOR
     "English",                              // ENG
     "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", // JPN
-    "\xE7\xB0\xA1\xE9\xAB\x94\xE5\xAD\x97", // ZH_HANS
+    "\xE7\xAE\x80\xE4\xBD\x93\xE5\xAD\x97", // ZH_HANS
     "\xE7\xB9\x81\xE9\xAB\x94\xE5\xAD\x97", // ZH_HANT
     "Deutsch",                              // DE
     "italiano",                             // IT
     "espa\xC3\xB1"
-    "a", // ES
+    "ol", // ES
     "fran\xC3\xA7"
     "ais",              // FR
     "Bahasa Indonesia", // ID
@@ -160,6 +161,11 @@ std::string ReadSystemValue(const char* path, std::string_view key, char separat
     return {};
 }
 
+std::function<void()>& ApplicationQuit() {
+    static std::function<void()> quit;
+    return quit;
+}
+
 } // namespace
 
 std::string QXSystemInfo::GetInstallerName() {
@@ -242,6 +248,16 @@ bool QXSystemInfo::IsDebugBuild() {
 #else
     return true;
 #endif
+}
+
+void QXSystemInfo::QuitApplication() {
+    if (ApplicationQuit()) {
+        ApplicationQuit()();
+    }
+}
+
+void QXSystemInfo::SetApplicationQuit(std::function<void()> quit) {
+    ApplicationQuit() = std::move(quit);
 }
 
 void QXSystemInfo::InitLocale() {

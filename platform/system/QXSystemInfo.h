@@ -4,6 +4,7 @@
 #include "platform/system/QXTagLoadType.h"
 #include "tagdata/strings/TranslateType.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,11 @@ public:
     static bool IsAlwaysFalse() { return false; }
     // A desktop window has no task to send to the back.
     static void MoveTaskToBack() {}
+    // Ends the app as the player's own quit would. Until the engine's quit is
+    // attached nothing happens.
+    static void QuitApplication();
+    // An empty quit detaches it.
+    static void SetApplicationQuit(std::function<void()> quit);
 
     // Once per process: the telephony country code, lower case, as telephone region and region.
     static void InitLocale();

@@ -40,6 +40,10 @@ bool QXPopupUtils::OpenPopup(std::shared_ptr<QXPopupData> request) {
     return TheOpenHandler()(std::move(request));
 }
 
+bool QXPopupUtils::CloseAllPopups() {
+    return false;
+}
+
 void QXPopupUtils::SetOpenHandler(OpenHandler open) {
     TheOpenHandler() = std::move(open);
 }

@@ -30,6 +30,9 @@ public:
     static constexpr uint32_t AdsCanceledTextId = 602114;
 
     static bool OpenPopup(std::shared_ptr<QXPopupData> request);
+    // Hides every shown popup without an answer; until a popup manager is
+    // attached none is shown, and it answers false.
+    static bool CloseAllPopups();
     static bool ClosePopup(QXPopupType type);
     static bool IsShowPopup(QXPopupType type);
 

@@ -61,7 +61,7 @@ public:
         }
         QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
             m_Popups.push_back(std::move(request));
-            return true;
+            return m_PopupsOpen;
         });
         QXOnlineChecker::SetForced(true);
         m_Ads = std::make_unique<RecordedAdsService>();
@@ -136,6 +136,7 @@ public:
 
     MessageLog m_Messages;
     std::vector<std::shared_ptr<QXPopupData>> m_Popups;
+    bool m_PopupsOpen = true;
     std::unique_ptr<RecordedAdsService> m_Ads;
 };
 
@@ -360,6 +361,18 @@ TEST_F(StartAndResultTest, ThePopupsAnswerLeadsOnByStageKind) {
         EXPECT_EQ(m_Db.Account().m_AdsInters_ContinueInterval, counted ? 0 : 1);
         EXPECT_EQ(m_Messages.m_Log, c.messages);
     }
+}
+
+TEST_F(StartAndResultTest, AClearPopupThatCannotOpenEndsTheStageToTheField) {
+    m_PopupsOpen = false;
+    m_Process->ChangeProcessor(Type::ResultGame, nullptr);
+    Frame();
+    FlushMessages();
+
+    EXPECT_EQ(LevelClearPopups().size(), 1u);
+    EXPECT_EQ(m_Messages.m_Log, std::vector<std::string>{"end 1"});
+    EXPECT_EQ(m_Ads->m_Interstitial->Count("ShowNow"), 0) << "nothing was answered, so no ad is owed";
+    EXPECT_EQ(m_Db.Account().m_AdsInters_ContinueInterval, 0);
 }
 
 TEST_F(StartAndResultTest, TheNextStageWaitsForTheHideClipUnderAnInputLock) {
