@@ -15,6 +15,7 @@
 #include "app/util/render/QXFontLoader.h"
 #include "engine/core/Object.h"
 #include "engine/io/Log.h"
+#include "engine/platform/App.h"
 #include "engine/task/Waits.h"
 #include "ingame_view/block/QXUIBlock.h"
 #include "ingame_view/block/QXUIBlockCache.h"
@@ -64,6 +65,9 @@ std::optional<std::string> TagText(std::uint32_t id) {
 
 void QXSceneFramework_Global::OnCreate() {
     QXTime::SetTimeScale(1.0f);
+    // Game code quits through the system information; the run then ends after
+    // the frame, through the release.
+    QXSystemInfo::SetApplicationQuit([] { eng::App::RequestQuit(); });
     // No settings file leaves the built-in key, which is what a fresh install has.
     QXKey::LoadSettings();
     QXResources::Initialize();
@@ -76,7 +80,8 @@ void QXSceneFramework_Global::OnCreate() {
     Module::SGT<QXTagManager>::Create();
     QXTextLookup::SetSource(TagText);
     if (QXGamePropertyData* properties = QXGamePropertyData::Create()) {
-        Module::SGT<QXGamePropertyData>::Create(&properties->GetObject(), "GamePropertyData")->InitDebugInfo();
+        Module::SGT<QXGamePropertyData>::Create(&properties->GetObject(), "GamePropertyData")
+            ->InitDebugInfo();
     }
     QXFontLoader::ApplyLanguageFont();
     if (QXUILetterBox* letterBox = QXUILetterBox::Create()) {
