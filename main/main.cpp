@@ -10,6 +10,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
+#include "platform/device/QXOnlineChecker.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +40,8 @@ struct GameOptions {
     bool m_Gallery = false;
     std::optional<QXFieldType> m_DevStageType;
     int m_DevStageLevel = 0;
+    // The online check's answer whatever the network says; the last option given wins.
+    std::optional<bool> m_Online;
 };
 
 struct GameOption {
@@ -86,6 +89,16 @@ constexpr GameOption kGameOptions[] = {
              error = "--dev-stage wants a stage type (normal, hard, daily, dailyrandom) and a level from 1";
              return false;
          }
+         return true;
+     }},
+    {"--online", "", "take the device as online, whatever its network says",
+     [](GameOptions& options, const char* const*, std::string&) {
+         options.m_Online = true;
+         return true;
+     }},
+    {"--offline", "", "take the device as offline, whatever its network says",
+     [](GameOptions& options, const char* const*, std::string&) {
+         options.m_Online = false;
          return true;
      }},
 };
@@ -159,6 +172,9 @@ int main(int argc, char** argv) {
         std::fputs(eng::CommandLine::Usage("vorlamere").c_str(), stdout);
         std::fputs(GameUsage().c_str(), stdout);
         return 0;
+    }
+    if (game.m_Online) {
+        QXOnlineChecker::SetForced(*game.m_Online);
     }
     eng::App::Settings settings;
     settings.m_Options = *options;

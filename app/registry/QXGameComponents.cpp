@@ -66,6 +66,13 @@
 #include "ingame_view/hud/widgets/QXUIShowEffect.h"
 #include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 #include "meta/property/QXGamePropertyData.h"
+#include "platform/ads/QXAds_EditorBanner.h"
+#include "platform/ads/QXUIEditorAds.h"
+#include "platform/ads/local/QXLocalAdsScreen.h"
+#include "platform/ads/local/QXLocalAdsStrip.h"
+#include "platform/device/OpenURLOnClick.h"
+#include "platform/device/QXOnlineChecker.h"
+#include "platform/device/QXScreenShareComponent.h"
 #include "platform/login/QXPlatform.h"
 #include "platform/login/QXPlatform_Base.h"
 #include "platform/login/QXPlatform_Facebook.h"
@@ -219,6 +226,13 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXPlatform>("QXPlatform");
     ComponentRegistry::Register<QXPlatform_Base>("QXPlatform_Base");
     ComponentRegistry::Register<QXPlatform_Facebook>("QXPlatform_Facebook");
+    ComponentRegistry::Register<QXUIEditorAds>("QXUIEditorAds");
+    ComponentRegistry::Register<QXAds_EditorBanner>("QXAds_EditorBanner");
+    ComponentRegistry::Register<QXLocalAdsScreen>("QXLocalAdsScreen");
+    ComponentRegistry::Register<QXLocalAdsStrip>("QXLocalAdsStrip");
+    ComponentRegistry::Register<OpenURLOnClick>("OpenURLOnClick");
+    ComponentRegistry::Register<QXOnlineChecker>("QXOnlineChecker");
+    ComponentRegistry::Register<QXScreenShareComponent>("QXScreenShareComponent");
     ComponentRegistry::Register<QXLocalPushRegisterLocker>("QXLocalPushRegisterLocker");
     ComponentRegistry::Register<QXIngameRenderCoroutineObject>("QXIngameRenderCoroutineObject");
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");

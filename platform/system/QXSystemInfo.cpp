@@ -1,12 +1,17 @@
 #include "platform/system/QXSystemInfo.h"
 
+#include "engine/core/Screen.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "platform/system/QXLocale.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sys/utsname.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -213,6 +218,19 @@ std::string QXSystemInfo::GetProcessorType() {
                                                               : std::string("unknown");
     }();
     return text;
+}
+
+int QXSystemInfo::GetProcessorCount() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int QXSystemInfo::GetGraphicsMemorySize() {
+    return eng::GraphicsMemory::SizeMB();
+}
+
+float QXSystemInfo::GetDpiScale() {
+    const float dpi = eng::Screen::Dpi();
+    return std::isfinite(dpi) && dpi > 0.0f ? dpi / 160.0f : 1.0f;
 }
 
 int QXSystemInfo::GetSystemMemorySize() {

@@ -107,6 +107,12 @@ public:
     static std::string GetProcessorType();
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
+    // Memory for pictures in megabytes, as the engine measures it.
+    static int GetGraphicsMemorySize();
+    // Logical processors, at least 1.
+    static int GetProcessorCount();
+    // Screen dots per inch over the 160 a phone layout is designed at; 1 when the density is unknown.
+    static float GetDpiScale();
     static bool IsEditor() { return false; }
     static bool IsDebugBuild();
     static int GetReferenceWidth() { return ReferenceWidth; }

@@ -5,6 +5,7 @@
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Common.h"
+#include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 
 #include <utility>
@@ -13,6 +14,16 @@ namespace {
 
 QXPopupUtils::OpenHandler& TheOpenHandler() {
     static QXPopupUtils::OpenHandler handler;
+    return handler;
+}
+
+QXPopupUtils::TypeHandler& TheShowQuery() {
+    static QXPopupUtils::TypeHandler handler;
+    return handler;
+}
+
+QXPopupUtils::TypeHandler& TheCloseHandler() {
+    static QXPopupUtils::TypeHandler handler;
     return handler;
 }
 
@@ -35,6 +46,50 @@ bool QXPopupUtils::CloseAllPopups() {
 
 void QXPopupUtils::SetOpenHandler(OpenHandler open) {
     TheOpenHandler() = std::move(open);
+}
+
+void QXPopupUtils::SetShowQuery(TypeHandler isShown) {
+    TheShowQuery() = std::move(isShown);
+}
+
+void QXPopupUtils::SetCloseHandler(TypeHandler close) {
+    TheCloseHandler() = std::move(close);
+}
+
+bool QXPopupUtils::ClosePopup(QXPopupType type) {
+    return TheCloseHandler() && TheCloseHandler()(type);
+}
+
+bool QXPopupUtils::IsShowPopup(QXPopupType type) {
+    return TheShowQuery() && TheShowQuery()(type);
+}
+
+void QXPopupUtils::ShowToast(std::string text, const glm::vec3& localPosition, bool replace) {
+    if (IsShowPopup(QXPopupType::CommonAutoHide)) {
+        if (!replace) {
+            return;
+        }
+        ClosePopup(QXPopupType::CommonAutoHide);
+    }
+    auto request = std::make_shared<QXPopup_CommonAutoHide::Data>(localPosition, std::move(text));
+    request->SetResponse([](QXPopupData&) {}, [](QXPopupData&) {});
+    OpenPopup(std::move(request));
+}
+
+void QXPopupUtils::ShowOfflineToast() {
+    ShowToast(Text(OfflineTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsLoadingToast() {
+    ShowToast(Text(AdsLoadingTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsFailedToast() {
+    ShowToast(Text(AdsFailedTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsCanceledToast() {
+    ShowToast(Text(AdsCanceledTextId), glm::vec3(0.0f), true);
 }
 
 bool QXPopupUtils::OpenCommonPopup(std::string title, std::string text, QXCommonPopupType buttonGroup,

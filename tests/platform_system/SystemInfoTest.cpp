@@ -1,6 +1,8 @@
 #include "platform/system/QXLocale.h"
 #include "platform/system/QXSystemInfo.h"
 
+#include "engine/core/Screen.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/io/Prefs.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "tests/support/ScopedEnv.h"
@@ -231,6 +233,25 @@ TEST(SystemInfoTest, DeviceFactsForReportsAreNeverEmpty) {
     EXPECT_GT(QXSystemInfo::GetSystemMemorySize(), 0);
     EXPECT_EQ(QXSystemInfo::GetReferenceWidth(), 720);
     EXPECT_EQ(QXSystemInfo::GetReferenceHeight(), 1280);
+    EXPECT_GE(QXSystemInfo::GetProcessorCount(), 1);
+}
+
+TEST(SystemInfoTest, DpiScaleIsTheDensityOverThePhoneDesignDensity) {
+    const struct {
+        float dpi;
+        float scale;
+    } cases[] = {{160.0f, 1.0f}, {320.0f, 2.0f}, {96.0f, 0.6f}, {480.0f, 3.0f}};
+    for (const auto& c : cases) {
+        eng::Screen::SetDpi(c.dpi);
+        EXPECT_FLOAT_EQ(QXSystemInfo::GetDpiScale(), c.scale) << c.dpi;
+    }
+    eng::Screen::Reset();
+}
+
+TEST(SystemInfoTest, GraphicsMemoryIsTheEnginesMeasure) {
+    eng::GraphicsMemory::SetSizeMB(768);
+    EXPECT_EQ(QXSystemInfo::GetGraphicsMemorySize(), 768);
+    eng::GraphicsMemory::SetSizeMB(-1);
 }
 
 } // namespace

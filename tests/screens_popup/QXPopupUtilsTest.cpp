@@ -5,11 +5,14 @@
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Common.h"
+#include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 #include "tests/app_support/AppTest.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,15 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         QXPopupUtils::SetOpenHandler([this](std::shared_ptr<QXPopupData> request) {
+            m_Log.push_back("open " + std::to_string(static_cast<int>(request->PopupType)));
+            m_Shown.insert(request->PopupType);
             m_Requests.push_back(std::move(request));
             return true;
+        });
+        QXPopupUtils::SetShowQuery([this](QXPopupType type) { return m_Shown.contains(type); });
+        QXPopupUtils::SetCloseHandler([this](QXPopupType type) {
+            m_Log.push_back("close " + std::to_string(static_cast<int>(type)));
+            return m_Shown.erase(type) > 0;
         });
         QXTextLookup::SetSource([](uint32_t id) -> std::optional<std::string> {
             if (id == QXPopupUtils::ErrorTitleTextId) {
@@ -43,12 +53,14 @@ protected:
             if (id == QXPopupUtils::YesNoResultTextId) {
                 return "Watch an ad?";
             }
-            return std::nullopt;
+            return "text " + std::to_string(id);
         });
     }
     void TearDown() override {
         QXTextLookup::SetSource(nullptr);
         QXPopupUtils::SetOpenHandler(nullptr);
+        QXPopupUtils::SetShowQuery(nullptr);
+        QXPopupUtils::SetCloseHandler(nullptr);
         Module::SGT<QXInputLocker>::Clear();
         QXTime::SetTimeScale(1.0f);
         AppTest::TearDown();
@@ -60,8 +72,54 @@ protected:
         return static_cast<QXPopup_Error::Data&>(*m_Requests.back());
     }
 
+    QXPopup_CommonAutoHide::Data& LastToast() {
+        EXPECT_FALSE(m_Requests.empty());
+        EXPECT_TRUE(QXPopupData::IsType(m_Requests.back().get(), QXPopupType::CommonAutoHide));
+        return static_cast<QXPopup_CommonAutoHide::Data&>(*m_Requests.back());
+    }
+
     std::vector<std::shared_ptr<QXPopupData>> m_Requests;
+    std::set<QXPopupType> m_Shown;
+    std::vector<std::string> m_Log;
 };
+
+TEST_F(PopupUtilsTest, AShownToastStaysUnlessTheNewOneReplacesIt) {
+    const std::string open = "open 5";
+    const std::string close = "close 5";
+    QXPopupUtils::ShowToast("first", {0.0f, 120.0f, 0.0f}, false);
+    EXPECT_EQ(m_Log, std::vector<std::string>{open});
+    EXPECT_EQ(LastToast().Text, "first");
+    EXPECT_EQ(LastToast().LocalPos, glm::vec3(0.0f, 120.0f, 0.0f));
+    LastToast().InvokeConfirm(); // answers that do nothing
+
+    QXPopupUtils::ShowToast("second", {}, false);
+    EXPECT_EQ(m_Log, std::vector<std::string>{open}) << "the first toast is still shown";
+
+    QXPopupUtils::ShowToast("third", {}, true);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{open, close, open}));
+    EXPECT_EQ(LastToast().Text, "third");
+}
+
+TEST_F(PopupUtilsTest, TheAdToastsShowTheirTextsAtTheOriginReplacingAShownToast) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        uint32_t text;
+    } cases[] = {
+        {"offline", QXPopupUtils::ShowOfflineToast, QXPopupUtils::OfflineTextId},
+        {"loading", QXPopupUtils::ShowAdsLoadingToast, QXPopupUtils::AdsLoadingTextId},
+        {"failed", QXPopupUtils::ShowAdsFailedToast, QXPopupUtils::AdsFailedTextId},
+        {"cancelled", QXPopupUtils::ShowAdsCanceledToast, QXPopupUtils::AdsCanceledTextId},
+    };
+    QXPopupUtils::ShowToast("shown before", {5.0f, 5.0f, 0.0f}, false);
+    for (const auto& c : cases) {
+        m_Log.clear();
+        c.show();
+        EXPECT_EQ(m_Log, (std::vector<std::string>{"close 5", "open 5"})) << c.name;
+        EXPECT_EQ(LastToast().Text, "text " + std::to_string(c.text)) << c.name;
+        EXPECT_EQ(LastToast().LocalPos, glm::vec3(0.0f)) << c.name;
+    }
+}
 
 TEST_F(PopupUtilsTest, AnErrorCanAlwaysBeReadAndAnswered) {
     auto* locker = eng::Object::Create("InputLocker")->AddComponent<QXInputLocker>();
@@ -121,12 +179,18 @@ TEST_F(PopupUtilsTest, ACommonPopupCarriesItsTextsAndButtonsAndAnswersYesOrNo) {
 
 TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
     QXPopupUtils::SetOpenHandler(nullptr);
+    QXPopupUtils::SetShowQuery(nullptr);
+    QXPopupUtils::SetCloseHandler(nullptr);
     bool answered = false;
     EXPECT_FALSE(QXPopupUtils::OpenStageLoadErrorPopup([&] { answered = true; }));
     EXPECT_FALSE(QXPopupUtils::OpenCommonPopup(
         "Notice", "Start again?", QXCommonPopupType::YesNo, [&](QXPopupData&) { answered = true; }, nullptr,
         false));
     EXPECT_FALSE(answered);
+    QXPopupUtils::ShowAdsFailedToast();
+    EXPECT_TRUE(m_Requests.empty());
+    EXPECT_FALSE(QXPopupUtils::IsShowPopup(QXPopupType::CommonAutoHide));
+    EXPECT_FALSE(QXPopupUtils::ClosePopup(QXPopupType::CommonAutoHide));
 }
 
 TEST_F(PopupUtilsTest, APurchaseErrorNamesItsCodeUnderTheFixedMessage) {
