@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "meta/crypto/QXCryptoUtil.h"
 #include "meta/save/QXKey.h"
+#include "platform/device/QXOnlineChecker.h"
 #include "platform/mail/QXMailSender.h"
 #include "platform/mail/QXMailSettings.h"
 #include "tests/support/LoopbackSmtpServer.h"
@@ -72,6 +73,7 @@ void BM_ReportMail(benchmark::State& state) {
                                   {"CaFile", (settings.m_Path / "ca.pem").string()}}
                        .dump());
     eng::World::Get().Reset();
+    QXOnlineChecker::SetForced(true);
     eng::Object* object = eng::Object::Create("SceneFrameworkManager");
     Module::SGT<QXSceneFrameworkManager>::Set(object->AddComponent<QXSceneFrameworkManager>());
     const std::string receipt(2000, 'R');

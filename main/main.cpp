@@ -2,13 +2,18 @@
 // engine's check scene: sprites, materials, a label in each language, a sound
 // and particles.
 #include "app/registry/QXGameComponents.h"
-#include "devtools/stage/QXDevStage.h"
+#include "app/scene/QXSceneFramework_DevStage.h"
+#include "app/start/QXMain.h"
+#include "engine/core/Object.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Instantiate.h"
+#include "platform/device/QXOnlineChecker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +40,8 @@ struct GameOptions {
     bool m_Gallery = false;
     std::optional<QXFieldType> m_DevStageType;
     int m_DevStageLevel = 0;
+    // The online check's answer whatever the network says; the last option given wins.
+    std::optional<bool> m_Online;
 };
 
 struct GameOption {
@@ -44,6 +51,25 @@ struct GameOption {
     // False when the arguments are wrong; error says why.
     bool (*m_Take)(GameOptions& options, const char* const* arguments, std::string& error);
 };
+
+// "normal", "hard", "daily", "dailyrandom" or their numbers.
+std::optional<QXFieldType> ParseFieldType(std::string_view text) {
+    constexpr std::pair<std::string_view, QXFieldType> kNames[] = {
+        {"normal", QXFieldType::Normal},
+        {"hard", QXFieldType::Hard},
+        {"daily", QXFieldType::Daily},
+        {"dailyrandom", QXFieldType::DailyRandom},
+    };
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& [name, type] : kNames) {
+        if (lower == name || lower == std::to_string(static_cast<int>(type))) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
 
 bool ParseLevel(std::string_view text, int& level) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
@@ -58,11 +84,21 @@ constexpr GameOption kGameOptions[] = {
      }},
     {"--dev-stage", "TYPE LEVEL", "play one stage straight away (TYPE normal, hard, daily or dailyrandom)",
      [](GameOptions& options, const char* const* arguments, std::string& error) {
-         options.m_DevStageType = QXDevStage::ParseFieldType(arguments[0]);
+         options.m_DevStageType = ParseFieldType(arguments[0]);
          if (!options.m_DevStageType || !ParseLevel(arguments[1], options.m_DevStageLevel)) {
              error = "--dev-stage wants a stage type (normal, hard, daily, dailyrandom) and a level from 1";
              return false;
          }
+         return true;
+     }},
+    {"--online", "", "take the device as online, whatever its network says",
+     [](GameOptions& options, const char* const*, std::string&) {
+         options.m_Online = true;
+         return true;
+     }},
+    {"--offline", "", "take the device as offline, whatever its network says",
+     [](GameOptions& options, const char* const*, std::string&) {
+         options.m_Online = false;
          return true;
      }},
 };
@@ -137,6 +173,9 @@ int main(int argc, char** argv) {
         std::fputs(GameUsage().c_str(), stdout);
         return 0;
     }
+    if (game.m_Online) {
+        QXOnlineChecker::SetForced(*game.m_Online);
+    }
     eng::App::Settings settings;
     settings.m_Options = *options;
     settings.m_ShaderDir = FindAssets(argv[0]) / "Shaders";
@@ -155,8 +194,12 @@ int main(int argc, char** argv) {
     }
     if (game.m_DevStageType) {
         eng::Paths::SetAssetsDir(FindAssets(argv[0]));
-        return eng::App::Run(settings, [&game](eng::App&, std::string&) {
-            QXDevStage::Create(*game.m_DevStageType, game.m_DevStageLevel);
+        // The game's boot, then that stage in place of the intro.
+        QXSceneFramework_DevStage::SetStage(*game.m_DevStageType, game.m_DevStageLevel);
+        return eng::App::Run(settings, [](eng::App&, std::string&) {
+            auto* boot = eng::Object::Create("Main")->AddComponent<QXMain>();
+            boot->SetStartScene(QXSceneDefines::QXSceneType::Tool);
+            boot->SetTagLoadType(QXTagLoadType::Release);
             return true;
         });
     }

@@ -143,22 +143,30 @@ bool QXInputLocker::UnLockAll() {
     return true;
 }
 
-void QXInputLocker::DirectLockShared(std::string_view name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectLock(name);
-    }
+bool QXInputLocker::NetLockShared(std::string_view name, std::function<void()> cancelCallback,
+                                  float delaySeconds) {
+    QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->NetLock(name, std::move(cancelCallback), delaySeconds);
 }
 
-void QXInputLocker::DirectUnLockShared(std::string_view name) {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->DirectUnLock(name);
-    }
+bool QXInputLocker::NetUnLockShared(std::string_view name) {
+    QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->NetUnLock(name);
 }
 
-void QXInputLocker::UnLockAllShared() {
-    if (QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance()) {
-        locker->UnLockAll();
-    }
+bool QXInputLocker::DirectLockShared(std::string_view name) {
+    QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->DirectLock(name);
+}
+
+bool QXInputLocker::DirectUnLockShared(std::string_view name) {
+    QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->DirectUnLock(name);
+}
+
+bool QXInputLocker::UnLockAllShared() {
+    QXInputLocker* locker = Module::SGT<QXInputLocker>::Instance();
+    return locker != nullptr && locker->UnLockAll();
 }
 
 bool QXInputLocker::IsDirectLockingShared() {

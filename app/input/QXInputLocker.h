@@ -44,10 +44,14 @@ public:
     bool DirectLock(std::string_view name);
     bool DirectUnLock(std::string_view name);
     bool UnLockAll();
-    // The same on the app's locker; before the locker exists nothing is locked.
-    static void DirectLockShared(std::string_view name);
-    static void DirectUnLockShared(std::string_view name);
-    static void UnLockAllShared();
+    // The same on the app's locker; before the locker exists nothing is locked
+    // and each answers false.
+    static bool NetLockShared(std::string_view name, std::function<void()> cancelCallback = nullptr,
+                              float delaySeconds = 0.0f);
+    static bool NetUnLockShared(std::string_view name);
+    static bool DirectLockShared(std::string_view name);
+    static bool DirectUnLockShared(std::string_view name);
+    static bool UnLockAllShared();
     static bool IsDirectLockingShared();
     bool IsLocking() const { return IsNetLocking() || IsDirectLocking(); }
     bool IsNetLocking() const { return m_NetLockCount > 0; }

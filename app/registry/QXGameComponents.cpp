@@ -10,6 +10,8 @@
 #include "app/sound/player/QXSoundMultiEffectPlayer.h"
 #include "app/sound/player/QXSoundRandomPlayer.h"
 #include "app/sound/player/QXSoundUIPlayer.h"
+#include "app/start/QXEmptyScene.h"
+#include "app/start/QXMain.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame_view/block/QXUIBlockDragDropItem.h"
 #include "ingame_view/block/QXUIBlockObject_T_Kind.h"
@@ -19,6 +21,19 @@
 #include "ingame_view/block/marker/QXUIIngameBlockPinObject.h"
 #include "ingame_view/block/warning/QXIngameBlockWarningObject.h"
 #include "ingame_view/block/warning/QXUIWidgetDepthController.h"
+#include "ingame_view/board/QXUIBoard.h"
+#include "ingame_view/board/QXUICellDecorateObject.h"
+#include "ingame_view/board/QXUICellObject_Board.h"
+#include "ingame_view/board/QXUICellObject_Space.h"
+#include "ingame_view/board/extras/QXUIBlockSelectModeGroup.h"
+#include "ingame_view/board/extras/QXUIBlockSelectModeObject.h"
+#include "ingame_view/board/extras/QXUICellObjectEx.h"
+#include "ingame_view/board/extras/QXUICellTypeObjectEx_TutorialLocker.h"
+#include "ingame_view/board/extras/QXUIDecoObject.h"
+#include "ingame_view/board/extras/QXUIEmptyBlockItem.h"
+#include "ingame_view/board/extras/QXUIIngameCellDecoShadow.h"
+#include "ingame_view/board/walker/QXUITileMoveObject.h"
+#include "ingame_view/board/walker/QXUITileMoveObjectBalloon.h"
 #include "ingame_view/effect/QXEffectAutoDeactive.h"
 #include "ingame_view/effect/QXEffectRenderQueue.h"
 #include "ingame_view/effect/QXUIEffect.h"
@@ -52,6 +67,13 @@
 #include "ingame_view/hud/widgets/QXUIShowEffect.h"
 #include "ingame_view/hud/widgets/QXUISkillDirectObject.h"
 #include "meta/property/QXGamePropertyData.h"
+#include "platform/ads/QXAds_EditorBanner.h"
+#include "platform/ads/QXUIEditorAds.h"
+#include "platform/ads/local/QXLocalAdsScreen.h"
+#include "platform/ads/local/QXLocalAdsStrip.h"
+#include "platform/device/OpenURLOnClick.h"
+#include "platform/device/QXOnlineChecker.h"
+#include "platform/device/QXScreenShareComponent.h"
 #include "platform/login/QXPlatform.h"
 #include "platform/login/QXPlatform_Base.h"
 #include "platform/login/QXPlatform_Facebook.h"
@@ -123,6 +145,8 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXResourceCacheInitializer>("QXResourceCacheInitializer");
     ComponentRegistry::Register<QXSoundManager>("QXSoundManager");
     ComponentRegistry::Register<QXUISound>("QXUISound");
+    ComponentRegistry::Register<QXEmptyScene>("QXEmptyScene");
+    ComponentRegistry::Register<QXMain>("QXMain");
     ComponentRegistry::Register<QXAudioPlayer>("QXAudioPlayer");
     ComponentRegistry::Register<QXSoundBGMPlayer>("QXSoundBGMPlayer");
     ComponentRegistry::Register<QXSoundEffectPlayer>("QXSoundEffectPlayer");
@@ -160,6 +184,19 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXUIIngameBlockPinObject>("QXUIIngameBlockPinObject");
     ComponentRegistry::Register<QXIngameBlockWarningObject>("QXIngameBlockWarningObject");
     ComponentRegistry::Register<QXUIWidgetDepthController>("QXUIWidgetDepthController");
+    ComponentRegistry::Register<QXUIBoard>("QXUIBoard");
+    ComponentRegistry::Register<QXUICellDecorateObject>("QXUICellDecorateObject");
+    ComponentRegistry::Register<QXUICellObject_Board>("QXUICellObject_Board");
+    ComponentRegistry::Register<QXUICellObject_Space>("QXUICellObject_Space");
+    ComponentRegistry::Register<QXUIBlockSelectModeGroup>("QXUIBlockSelectModeGroup");
+    ComponentRegistry::Register<QXUIBlockSelectModeObject>("QXUIBlockSelectModeObject");
+    ComponentRegistry::Register<QXUICellObjectEx>("QXUICellObjectEx");
+    ComponentRegistry::Register<QXUICellTypeObjectEx_TutorialLocker>("QXUICellTypeObjectEx_TutorialLocker");
+    ComponentRegistry::Register<QXUIDecoObject>("QXUIDecoObject");
+    ComponentRegistry::Register<QXUIEmptyBlockItem>("QXUIEmptyBlockItem");
+    ComponentRegistry::Register<QXUIIngameCellDecoShadow>("QXUIIngameCellDecoShadow");
+    ComponentRegistry::Register<QXUITileMoveObject>("QXUITileMoveObject");
+    ComponentRegistry::Register<QXUITileMoveObjectBalloon>("QXUITileMoveObjectBalloon");
     ComponentRegistry::Register<QXEffectAutoDeactive>("QXEffectAutoDeactive");
     ComponentRegistry::Register<QXEffectRenderQueue>("QXEffectRenderQueue");
     ComponentRegistry::Register<QXUIEffect>("QXUIEffect");
@@ -197,6 +234,13 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXPlatform>("QXPlatform");
     ComponentRegistry::Register<QXPlatform_Base>("QXPlatform_Base");
     ComponentRegistry::Register<QXPlatform_Facebook>("QXPlatform_Facebook");
+    ComponentRegistry::Register<QXUIEditorAds>("QXUIEditorAds");
+    ComponentRegistry::Register<QXAds_EditorBanner>("QXAds_EditorBanner");
+    ComponentRegistry::Register<QXLocalAdsScreen>("QXLocalAdsScreen");
+    ComponentRegistry::Register<QXLocalAdsStrip>("QXLocalAdsStrip");
+    ComponentRegistry::Register<OpenURLOnClick>("OpenURLOnClick");
+    ComponentRegistry::Register<QXOnlineChecker>("QXOnlineChecker");
+    ComponentRegistry::Register<QXScreenShareComponent>("QXScreenShareComponent");
     ComponentRegistry::Register<QXLocalPushRegisterLocker>("QXLocalPushRegisterLocker");
     ComponentRegistry::Register<QXIngameRenderCoroutineObject>("QXIngameRenderCoroutineObject");
     ComponentRegistry::Register<QXIngameSoundSystem>("QXIngameSoundSystem");

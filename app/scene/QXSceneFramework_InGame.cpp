@@ -37,6 +37,7 @@
 #include "toolkit/input/EventSystem.h"
 #include "ui/helpers/QXUIUtils.h"
 #include "ui/loading/QXUILoading.h"
+#include "ui/loading/QXUITitle.h"
 #include "ui/root/QXUIRoot.h"
 
 #include <array>
@@ -105,7 +106,9 @@ void QXSceneFramework_InGame::OnInitialize(const QXSceneFramework::QXSceneArgume
 }
 
 eng::Task QXSceneFramework_InGame::OnSceneLoaded() {
-    // Seam: the title hides here once the title screen lands.
+    if (QXUITitle* title = QXUITitle::Get()) {
+        title->SetActive(false);
+    }
     co_await eng::EndOfFrame();
 }
 

@@ -38,6 +38,8 @@ public:
     virtual void Describe(Fields& /*fields*/) {}
 
     Object& GetObject() const { return *m_Object; }
+    // False for a component made on its own, never attached (a test's stand-in).
+    bool HasObject() const { return m_Object != nullptr; }
     Transform& GetTransform() const;
 
     bool Enabled() const { return m_Enabled; }

@@ -89,35 +89,49 @@ void Renderer::Render(int width, int height, float time) {
     int drawCalls = 0;
     for (const Camera* camera : cameras) {
         const Rect r = camera->PixelRect();
-        const int x = static_cast<int>(r.x);
-        const int y = static_cast<int>(r.y);
-        const int w = static_cast<int>(r.width);
-        const int h = static_cast<int>(r.height);
-        if (w <= 0 || h <= 0) {
-            continue;
-        }
-        glViewport(x, y, w, h);
-        if (camera->ClearsColor()) {
-            const glm::vec4& c = camera->BackgroundColor();
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x, y, w, h);
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-        }
-        m_Batch.Begin(camera->ProjectionMatrix() * camera->ViewMatrix(), time);
-        const int mask = camera->CullingMask();
-        for (size_t i = 0; i < list.size(); ++i) {
-            const int layer = list[i]->DrawLayer();
-            if (layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0) {
-                list[i]->Submit(m_Batch);
-            }
-        }
-        m_Batch.End();
-        drawCalls += m_Batch.DrawCalls();
+        drawCalls += DrawCamera(*camera, static_cast<int>(r.x), static_cast<int>(r.y),
+                                static_cast<int>(r.width), static_cast<int>(r.height), time);
     }
     m_DrawCalls = drawCalls;
     glViewport(0, 0, width, height);
+}
+
+int Renderer::DrawCamera(const Camera& camera, int x, int y, int width, int height, float time) {
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    glViewport(x, y, width, height);
+    if (camera.ClearsColor()) {
+        const glm::vec4& c = camera.BackgroundColor();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    m_Batch.Begin(camera.ProjectionMatrix() * camera.ViewMatrix(), time);
+    const auto& list = Drawables();
+    const int mask = camera.CullingMask();
+    // Indexing, not iterators: a drawable may register another while submitting.
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int layer = list[i]->DrawLayer();
+        if (layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0) {
+            list[i]->Submit(m_Batch);
+        }
+    }
+    m_Batch.End();
+    return m_Batch.DrawCalls();
+}
+
+void Renderer::RenderCamera(const Camera& camera, RenderTarget& target, float time) {
+    glEnable(GL_DEPTH_CLAMP);
+    target.Bind();
+    const Rect& r = camera.ViewportRect();
+    const float w = static_cast<float>(target.Width());
+    const float h = static_cast<float>(target.Height());
+    m_DrawCalls = DrawCamera(camera, static_cast<int>(r.x * w), static_cast<int>(r.y * h),
+                             static_cast<int>(r.width * w), static_cast<int>(r.height * h), time);
+    target.Unbind();
 }
 
 void Renderer::Render(int resolutionWidth, int resolutionHeight, int width, int height, float time) {

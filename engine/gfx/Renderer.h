@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class Camera;
 class Drawable;
 class RenderTarget;
 
@@ -42,6 +43,9 @@ public:
     // over the window's width x height; a resolution equal to the window's
     // draws straight into it.
     void Render(int resolutionWidth, int resolutionHeight, int width, int height, float time);
+    // One camera alone into the target, its viewport rectangle stretched over
+    // the target's size; the window's framebuffer is left as it was.
+    void RenderCamera(const Camera& camera, RenderTarget& target, float time);
     // The clear colour of a frame without cameras.
     void SetClearColor(const glm::vec4& color) { m_Clear = color; }
 
@@ -53,6 +57,8 @@ public:
 
 private:
     Renderer() = default;
+    // Returns the draw calls it took.
+    int DrawCamera(const Camera& camera, int x, int y, int width, int height, float time);
 
     std::unique_ptr<ShaderLibrary> m_Shaders;
     SpriteBatch m_Batch;

@@ -55,6 +55,10 @@ void Paths::SetPersistentDataDir(std::filesystem::path dir) {
     Override() = std::move(dir);
 }
 
+std::filesystem::path Paths::CacheDir() {
+    return XdgDir("XDG_CACHE_HOME", ".cache", "vorlamere-cache");
+}
+
 std::filesystem::path Paths::AssetsDir() {
     return Assets();
 }

@@ -15,6 +15,10 @@ public:
     // else ~/.config/vorlamere. Looked up at every call, never created here.
     static std::filesystem::path SettingsDir();
 
+    // Files the program may lose at any time (a shared picture):
+    // $XDG_CACHE_HOME/vorlamere, else ~/.cache/vorlamere. Looked up at every call.
+    static std::filesystem::path CacheDir();
+
     // The checked-in assets (Resources/, Scenes/, Shaders/ ...). The build may
     // fix the default with VORLA_ASSETS_DIR; otherwise it is ./assets.
     static std::filesystem::path AssetsDir();

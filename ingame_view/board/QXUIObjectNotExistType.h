@@ -17,5 +17,6 @@ enum class QXUIObjectNotExistType {
     LTRTRB = 11,
     LBRB = 12,
     LTLBRB = 13,
-    RTRBLB = 14
+    RTRBLB = 14,
+    LTRTLBRB = 15
 };

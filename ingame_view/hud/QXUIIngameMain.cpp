@@ -118,6 +118,11 @@ void QXUIIngameMain::Awake() {
     if (m_UIBoard == nullptr) {
         m_UIBoard = GetComponentInChildren<QXUIBoard>(true);
     }
+    // The board view is a template of its own, cloned into the HUD's board place.
+    if (m_UIBoard == nullptr) {
+        m_UIBoard = QXUIBoard::Create(m_BoardOffsetTransform ? &m_BoardOffsetTransform->GetTransform()
+                                                             : &GetTransform());
+    }
     SetBlockPenelDepth(m_LowBlockPanelDepth);
 }
 

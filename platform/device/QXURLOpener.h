@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-// Hands a URL (file: URLs included) to the system. Until the platform's
-// opener attaches itself nothing opens and the call answers false.
+// Hands a link to the desktop's opener, xdg-open, started without a shell.
+// Only http and https links without control characters and file: links of
+// existing files go; every other link is refused and logged.
 class QXURLOpener {
 public:
-    using Opener = std::function<bool(const std::string& url)>;
-
+    // True once the opener has started; false for a refused link or an opener
+    // that is missing or would not start.
     static bool Open(const std::string& url);
-
-    // The platform attaches its opener here; an empty one detaches it.
-    static void SetOpener(Opener opener);
 };

@@ -1,5 +1,6 @@
 #include "platform/iap/QXIAPServices.h"
 
+#include "platform/device/QXOnlineCheck.h"
 #include "platform/mail/QXMailSender.h"
 
 QXIAPServices& QXIAPServices::Get() {
@@ -8,8 +9,7 @@ QXIAPServices& QXIAPServices::Get() {
 }
 
 bool QXIAPServices::Online() {
-    // The store on this machine needs no network until the device's check says otherwise.
-    return !Get().IsOnline || Get().IsOnline();
+    return Get().IsOnline ? Get().IsOnline() : QXOnlineCheck::IsOnline();
 }
 
 void QXIAPServices::Mail(bool isPurchase, const std::string& message, const std::string& subject) {

@@ -7,6 +7,7 @@
 #include "engine/task/Waits.h"
 #include "meta/crypto/QXCryptoUtil.h"
 #include "meta/save/QXKey.h"
+#include "platform/device/QXOnlineCheck.h"
 #include "platform/mail/QXMailText.h"
 #include "platform/mail/QXMailWorker.h"
 #include "platform/mail/QXSmtpTransport.h"
@@ -43,7 +44,7 @@ void QXMailSender::Post(bool isPurchase, std::string msg, std::string subject) {
         return;
     }
     QXMailSender* sender = Sender::Create();
-    if (ms_IsOnline && !ms_IsOnline()) {
+    if (!(ms_IsOnline ? ms_IsOnline() : QXOnlineCheck::IsOnline())) {
         return;
     }
     if (!sender->m_Pending) {

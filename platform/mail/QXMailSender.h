@@ -34,7 +34,8 @@ public:
     // A report handed to the worker and not yet over.
     static bool IsSending();
 
-    // Whether the device is online when a report is posted; online until set.
+    // Whether the device is online when a report is posted; the device's online
+    // check until set.
     static void SetOnlineCheck(std::function<bool()> check) { ms_IsOnline = std::move(check); }
 
 private:

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <langinfo.h>
 #include <locale.h>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,30 @@ std::string QXLocale::CurrencySymbol() {
     ::freelocale(locale);
     // The first character only says where the symbol goes.
     return symbol.size() > 1 ? symbol.substr(1) : std::string();
+}
+
+std::string QXLocale::ThousandsSeparator() {
+    // Numbers are drawn every frame while they count; the locale files are read
+    // again only when the locale changes.
+    static std::string ms_Name;
+    static std::string ms_Separator;
+    static bool ms_Read = false;
+    std::string name = LocaleName();
+    if (ms_Read && name == ms_Name) {
+        return ms_Separator;
+    }
+    ms_Read = true;
+    ms_Name = std::move(name);
+    ms_Separator.clear();
+    if (ms_Name.empty()) {
+        return ms_Separator;
+    }
+    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, ms_Name.c_str(), static_cast<locale_t>(nullptr));
+    if (locale != static_cast<locale_t>(nullptr)) {
+        ms_Separator = ::nl_langinfo_l(THOUSEP, locale);
+        ::freelocale(locale);
+    }
+    return ms_Separator;
 }
 
 int QXLocale::UtcOffsetHours() {

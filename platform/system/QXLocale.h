@@ -23,6 +23,9 @@ public:
     static std::string CountryCode();
     // "" when the locale is not installed or names no currency.
     static std::string CurrencySymbol();
+    // What groups the thousands of a number ("." in de_DE, a narrow space in fr_FR);
+    // "" when the locale is not installed or groups with nothing.
+    static std::string ThousandsSeparator();
 
     // Hours of the local offset from UTC, truncated toward zero (+5:30 gives 5, -3:30 gives -3).
     static int UtcOffsetHours();

@@ -1,13 +1,19 @@
 #include "platform/system/QXSystemInfo.h"
 
+#include "engine/core/Screen.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "platform/system/QXLocale.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sys/utsname.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -42,12 +48,12 @@ constexpr std::array<std::string_view, 17> kLanguageNames = {
     "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", // KOR
     "English",                              // ENG
     "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", // JPN
-    "\xE7\xB0\xA1\xE9\xAB\x94\xE5\xAD\x97", // ZH_HANS
+    "\xE7\xAE\x80\xE4\xBD\x93\xE5\xAD\x97", // ZH_HANS
     "\xE7\xB9\x81\xE9\xAB\x94\xE5\xAD\x97", // ZH_HANT
     "Deutsch",                              // DE
     "italiano",                             // IT
     "espa\xC3\xB1"
-    "a", // ES
+    "ol", // ES
     "fran\xC3\xA7"
     "ais",              // FR
     "Bahasa Indonesia", // ID
@@ -155,6 +161,11 @@ std::string ReadSystemValue(const char* path, std::string_view key, char separat
     return {};
 }
 
+std::function<void()>& ApplicationQuit() {
+    static std::function<void()> quit;
+    return quit;
+}
+
 } // namespace
 
 std::string QXSystemInfo::GetInstallerName() {
@@ -209,6 +220,19 @@ std::string QXSystemInfo::GetProcessorType() {
     return text;
 }
 
+int QXSystemInfo::GetProcessorCount() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int QXSystemInfo::GetGraphicsMemorySize() {
+    return eng::GraphicsMemory::SizeMB();
+}
+
+float QXSystemInfo::GetDpiScale() {
+    const float dpi = eng::Screen::Dpi();
+    return std::isfinite(dpi) && dpi > 0.0f ? dpi / 160.0f : 1.0f;
+}
+
 int QXSystemInfo::GetSystemMemorySize() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -224,6 +248,16 @@ bool QXSystemInfo::IsDebugBuild() {
 #else
     return true;
 #endif
+}
+
+void QXSystemInfo::QuitApplication() {
+    if (ApplicationQuit()) {
+        ApplicationQuit()();
+    }
+}
+
+void QXSystemInfo::SetApplicationQuit(std::function<void()> quit) {
+    ApplicationQuit() = std::move(quit);
 }
 
 void QXSystemInfo::InitLocale() {

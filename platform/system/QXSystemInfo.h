@@ -4,6 +4,7 @@
 #include "platform/system/QXTagLoadType.h"
 #include "tagdata/strings/TranslateType.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,12 @@ public:
     static std::string GetProcessorType();
     // Physical memory in megabytes; 0 when the system does not say.
     static int GetSystemMemorySize();
+    // Memory for pictures in megabytes, as the engine measures it.
+    static int GetGraphicsMemorySize();
+    // Logical processors, at least 1.
+    static int GetProcessorCount();
+    // Screen dots per inch over the 160 a phone layout is designed at; 1 when the density is unknown.
+    static float GetDpiScale();
     static bool IsEditor() { return false; }
     static bool IsDebugBuild();
     static int GetReferenceWidth() { return ReferenceWidth; }
@@ -114,6 +121,11 @@ public:
     static bool IsAlwaysFalse() { return false; }
     // A desktop window has no task to send to the back.
     static void MoveTaskToBack() {}
+    // Ends the app as the player's own quit would. Until the engine's quit is
+    // attached nothing happens.
+    static void QuitApplication();
+    // An empty quit detaches it.
+    static void SetApplicationQuit(std::function<void()> quit);
 
     // Once per process: the telephony country code, lower case, as telephone region and region.
     static void InitLocale();

@@ -115,7 +115,10 @@ void QXIngameProcessor_ResultGame::OpenLevelClearPopup(int32_t prevStarCount, in
     request->PrevStarCount = prevStarCount;
     request->CurrStarCount = currStarCount;
     request->SetResponse([stage](QXPopupData& answered) { OnLevelClearResponse(stage, answered); }, nullptr);
-    QXPopupUtils::OpenPopup(std::move(request));
+    // Without the popup the solved board would have nothing left to tap.
+    if (!QXPopupUtils::OpenPopup(std::move(request))) {
+        GoToField();
+    }
 }
 
 bool QXIngameProcessor_ResultGame::IsPossibleNextStage(const ClearedStage& stage) {

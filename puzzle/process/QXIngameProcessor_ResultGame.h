@@ -9,7 +9,8 @@ class QXPopupData;
 
 // Entered once the board is solved: clears the saved progress, reports the
 // clear, plays the clear presentation and opens the level-clear popup, whose
-// answer leads to the next stage or out of the stage.
+// answer leads to the next stage or out of the stage; when it cannot open, the
+// stage ends to the field.
 class QXIngameProcessor_ResultGame : public QXIngameProcessor {
 public:
     // What the popup's answer needs once this processor may be gone.

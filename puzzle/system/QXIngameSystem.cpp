@@ -495,7 +495,7 @@ void QXIngameSystem::SetTutorialFocus(bool on, const std::vector<QXCoordinate>& 
         return;
     }
     QXUIBoard* view = BoardView(m_IngameMain);
-    eng::Transform* focusParent = view ? view->m_FocusBlockParent : nullptr;
+    eng::Transform* focusParent = view ? view->FocusBlockParent() : nullptr;
     if (view) {
         view->SetActiveTutorialFocusBlock(true);
     }

@@ -140,3 +140,19 @@ bool QXPopupUtils::OpenYesNoResultPopup(std::function<void(bool)> onResult) {
     }
     return false;
 }
+
+void QXPopupUtils::ShowOfflineToast() {
+    ShowToast(Text(OfflineTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsLoadingToast() {
+    ShowToast(Text(AdsLoadingTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsFailedToast() {
+    ShowToast(Text(AdsFailedTextId), glm::vec3(0.0f), true);
+}
+
+void QXPopupUtils::ShowAdsCanceledToast() {
+    ShowToast(Text(AdsCanceledTextId), glm::vec3(0.0f), true);
+}

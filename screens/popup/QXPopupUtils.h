@@ -21,6 +21,9 @@ public:
     static constexpr uint32_t ErrorTitleTextId = 510722;
     static constexpr uint32_t StageLoadErrorTextId = 503042;
     static constexpr uint32_t OfflineTextId = 567298;
+    static constexpr uint32_t AdsLoadingTextId = 637186;
+    static constexpr uint32_t AdsFailedTextId = 605442;
+    static constexpr uint32_t AdsCanceledTextId = 602114;
     static constexpr uint32_t NotReadyTextId = 502530;
     static constexpr uint32_t AppTitleTextId = 628738;
     static constexpr uint32_t ExitAppTextId = 518914;
@@ -71,6 +74,11 @@ public:
     // The text under today's date and the game's name, replacing a toast shown.
     static void ShowTimedToast(const std::string& text, const glm::vec3& localPosition);
     static void ShowNotReadyToast();
+    // The fixed toasts of the ads, at the origin, each replacing a toast shown.
+    static void ShowOfflineToast();
+    static void ShowAdsLoadingToast();
+    static void ShowAdsFailedToast();
+    static void ShowAdsCanceledToast();
 
 private:
     static QXPopupObject* FindPopup(QXPopupType type);

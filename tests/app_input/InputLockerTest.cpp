@@ -224,6 +224,37 @@ TEST_F(InputLockerTest, CancelReleasesEveryLockAndCallsBackOnce) {
     EXPECT_EQ(cancels, 1);
 }
 
+TEST_F(InputLockerTest, TheSharedCallsReachTheAppsLockerWithTheCancelOfANetworkLock) {
+    int cancels = 0;
+    EXPECT_TRUE(QXInputLocker::NetLockShared(
+        "LoadLocalPurchaseDataWithCloud", [&cancels] { ++cancels; }, 0.5f));
+    EXPECT_FALSE(QXInputLocker::NetLockShared("LoadLocalPurchaseDataWithCloud"));
+    EXPECT_TRUE(QXInputLocker::DirectLockShared("QueueNextScene"));
+    EXPECT_TRUE(Shown("Net"));
+    EXPECT_TRUE(Listed());
+    Steps(2);
+    EXPECT_TRUE(CancelShown()) << "the shared lock keeps its own delay";
+    m_Locker->OnClickCancelNet();
+    EXPECT_EQ(cancels, 1);
+
+    EXPECT_TRUE(QXInputLocker::NetLockShared("_ChangeLanguage"));
+    EXPECT_TRUE(QXInputLocker::NetUnLockShared("_ChangeLanguage"));
+    EXPECT_FALSE(QXInputLocker::NetUnLockShared("_ChangeLanguage"));
+    EXPECT_FALSE(m_Locker->IsLocking());
+    EXPECT_FALSE(Listed());
+}
+
+TEST_F(InputLockerTest, BeforeTheLockerExistsTheSharedCallsLockNothing) {
+    Module::SGT<QXInputLocker>::Clear();
+    EXPECT_FALSE(QXInputLocker::NetLockShared("_ChangeLanguage"));
+    EXPECT_FALSE(QXInputLocker::NetUnLockShared("_ChangeLanguage"));
+    EXPECT_FALSE(QXInputLocker::DirectLockShared("QueueNextScene"));
+    EXPECT_FALSE(QXInputLocker::DirectUnLockShared("QueueNextScene"));
+    EXPECT_FALSE(QXInputLocker::UnLockAllShared());
+    EXPECT_FALSE(QXInputLocker::IsDirectLockingShared());
+    EXPECT_FALSE(m_Locker->IsLocking());
+}
+
 TEST_F(InputLockerTest, DestroyedLockerLeavesTheBackKeyList) {
     m_Locker->DirectLock("a");
     eng::DestroyNow(m_Root);

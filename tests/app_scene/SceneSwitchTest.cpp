@@ -138,6 +138,53 @@ TEST_F(SceneSwitchTest, ASwitchDuringALoadStartsItsRoutineTwoFrameEndsLater) {
     EXPECT_FALSE(m_Manager->IsLoading());
 }
 
+TEST_F(SceneSwitchTest, AnAnimatedSwitchReadsAsLoadingFromItsRequestThroughTheShowClip) {
+    m_ShowDuration = 0.2f;
+    StartAtHome();
+    Register(Type::Login, {"Game", "Board", {}, 1, true});
+    ASSERT_FALSE(m_Manager->IsLoading());
+
+    ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, LoadingShowType::ShowAnimation));
+    std::vector<std::int64_t> idleFrames;
+    for (int i = 0; i < 200 && !(m_Made.back()->IsReady() && m_Log.FrameOf("Game.OnLoadDone") != -1); ++i) {
+        if (!m_Manager->IsLoading()) {
+            idleFrames.push_back(eng::Time::FrameCount());
+        }
+        Step(kFrame);
+    }
+    EXPECT_NE(m_Log.FrameOf("Loading.PlayShowAnimation"), -1);
+    EXPECT_TRUE(idleFrames.empty()) << "first idle frame " << idleFrames.front()
+                                    << ", the old scene went in frame " << m_Log.FrameOf("Home.OnRelease");
+    StepUntilLoaded();
+}
+
+TEST_F(SceneSwitchTest, AnOlderLoadEndingWhileANewerOneWaitsLeavesTheLoadingToTheNewer) {
+    StartAtHome();
+    Register(Type::Login, {"Slow", "Board", {}, 1, false});
+    ASSERT_TRUE(m_Manager->NextScene(Type::Login, nullptr, false, LoadingShowType::None));
+    for (int i = 0; i < 60 && m_Log.FrameOf("Slow.OnLoadDone") == -1; ++i) {
+        Step(kFrame);
+    }
+    const std::shared_ptr<TestFramework> slow = m_Made.back();
+    // Its routine sees the ready flag at this frame's end and ends one frame end later,
+    // while the next switch still waits behind it.
+    slow->SetReady(true);
+    Step(kFrame);
+    Register(Type::Intro, {"Intro", "Home", {}, 1, true});
+    ASSERT_TRUE(m_Manager->NextScene(Type::Intro, nullptr, false, LoadingShowType::None));
+
+    std::vector<std::int64_t> idleFrames;
+    for (int i = 0; i < 200 && !(m_Made.back()->IsReady() && m_Log.FrameOf("Intro.OnLoadDone") != -1); ++i) {
+        Step(kFrame);
+        if (!m_Manager->IsLoading()) {
+            idleFrames.push_back(eng::Time::FrameCount());
+        }
+    }
+    EXPECT_TRUE(idleFrames.empty()) << "first idle frame " << idleFrames.front();
+    StepUntilLoaded();
+    EXPECT_EQ(m_Manager->CurrentSceneType(), Type::Intro);
+}
+
 TEST_F(SceneSwitchTest, ASwitchIsRefusedForTheCurrentTypeAnUnknownTypeAndAFactoryWithoutAFramework) {
     EXPECT_EQ(m_Manager->CurrentSceneType(), Type::None);
     StartAtHome();

@@ -184,8 +184,7 @@ protected:
     }
     void InitializeWith(Type start) { m_Manager->Initialize<QXSceneLoadProcess>(start, nullptr); }
     // Frames until the newest framework is current, ready and its load over;
-    // fails the test after a bound. The load state alone would not do: it
-    // changes only once the loading screen's show clip has played.
+    // fails the test after a bound.
     int StepUntilLoaded(int bound = 200) {
         for (int i = 1; i <= bound; ++i) {
             Step(1.0 / 60.0);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/MaterialFile.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/components/SpriteRenderer.h"
 #include "engine/gfx/components/TextRenderer.h"
 #include "engine/io/Log.h"
@@ -139,6 +140,36 @@ TEST_F(RendererTest, CamerasDrawTheirLayersIntoTheirViewports) {
     EXPECT_EQ(Rgb(image, 16, 32), kBlack) << "layer 5 is not in the left camera's mask";
     EXPECT_EQ(Rgb(image, 48, 32), kBlue) << "only layer 5 in the right camera";
     EXPECT_EQ(Rgb(image, 48 + 8, 32 - 16), kBlue) << "the red sprite's layer 0 is culled on the right";
+    eng::Screen::Reset();
+}
+
+TEST_F(RendererTest, OneCameraDrawsAloneIntoATargetAndLeavesTheWindowAlone) {
+    eng::Screen::SetSize(kSize, kSize);
+    auto* shown = eng::Object::Create("Shown")->AddComponent<eng::Camera>();
+    shown->SetOrthographicSize(32);
+    shown->SetBackgroundColor({0, 0, 0, 1});
+    shown->SetCullingMask(1 << 5);
+    auto* other = eng::Object::Create("Other")->AddComponent<eng::Camera>();
+    other->SetOrthographicSize(32);
+    other->SetBackgroundColor({1, 1, 1, 1});
+    other->SetDepth(1);
+    Sprite("Texture/Quadrants", {32, 32})->GetObject().SetLayer(5);
+    const auto window = Frame();
+    ASSERT_EQ(Rgb(window, 2, 2), kWhite) << "the other camera draws last over the whole window";
+
+    auto target = eng::RenderTarget::Create(kSize, kSize);
+    ASSERT_TRUE(target);
+    m_Renderer->RenderCamera(*shown, *target, 0.0f);
+    target->Bind();
+    const auto picture = eng::Image::ReadFramebuffer();
+    target->Unbind();
+    // Read back top row first: the picture stands upright, as on the screen.
+    EXPECT_EQ(Rgb(picture, 20, 20), kRed);
+    EXPECT_EQ(Rgb(picture, 44, 20), kGreen);
+    EXPECT_EQ(Rgb(picture, 20, 44), kBlue);
+    EXPECT_EQ(Rgb(picture, 44, 44), kWhite);
+    EXPECT_EQ(Rgb(picture, 2, 2), kBlack) << "the camera's background, without the other camera";
+    EXPECT_EQ(Rgb(eng::Image::ReadFramebuffer(), 2, 2), kWhite);
     eng::Screen::Reset();
 }
 

@@ -119,6 +119,19 @@ TEST_F(GameProgramTest, RefusesAScreenItCannotEmulate) {
     }
 }
 
+TEST_F(GameProgramTest, TakesTheOnlineOptionsAndListsThem) {
+    for (const char* arguments : {"--online", "--offline", "--online --offline"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunProgram(std::string("--frames 1 ") + arguments, m_DataDir), 0);
+    }
+    const std::filesystem::path help = m_DataDir / "help.txt";
+    ASSERT_EQ(std::system((kProgram.string() + " --help > '" + help.string() + "'").c_str()), 0);
+    std::ifstream in(help);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("--online"), std::string::npos);
+    EXPECT_NE(text.find("--offline"), std::string::npos);
+}
+
 } // namespace
 
 namespace {

@@ -79,7 +79,7 @@ TEST_F(HudScreenshotTest, TheHardStageHudShowsItsLevelAndAGrayHintWithoutHints) 
 TEST_F(HudScreenshotTest, FireworksDrawOverTheTilesOfTheBoard) {
     Apply(QXFieldType::Normal, 3);
     // A blue tile filling the middle of the board's tile layer.
-    eng::Object* tile = eng::Object::Create("Tile", &Part("BoardOffset/Board/BlockPanel/BlockParent"));
+    eng::Object* tile = eng::Object::Create("Tile", &m_Hud->BlockNormalDepthParent()->GetObject());
     auto* sprite = tile->AddComponent<tk::Sprite>();
     sprite->SetAtlas("Atlas/UICommon");
     sprite->SetSpriteName("White");

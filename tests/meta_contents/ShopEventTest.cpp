@@ -9,8 +9,12 @@
 #include "meta/contents/records/QXContentsEventData_Res_BuyCashItem.h"
 #include "meta/contents/records/QXContentsEventData_Res_GetCashShopItemList.h"
 #include "meta/contents/records/QXContentsEventData_Res_RestoreCashItem.h"
-#include "platform/ads/QXAdsLogic.h"
 #include "tests/meta_contents/ContentsFixture.h"
+#include "tests/platform_ads/RecordingAds.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,12 +41,12 @@ protected:
         Module::SGT<QXRewardDropCategory>::Set(&m_Drops);
         QXCommonDefines::AdsRemoveShopItemUID = RemoveAds;
         QXCommonDefines::OpenHardStageShopItemUID = OpenHard;
-        QXAdsLogic::SetHideBannerAction([this] { m_Order.push_back("banner hidden"); });
+        m_Ads = std::make_unique<RecordedAdsService>();
         m_Db.Account().m_UserID = "guest1";
         m_Db.Account().m_HintCount = 1;
     }
     void TearDown() override {
-        QXAdsLogic::SetHideBannerAction({});
+        m_Ads.reset();
         QXCommonDefines::AdsRemoveShopItemUID = QXCommonDefines::OpenHardStageShopItemUID = 0;
         Module::SGT<QXRewardDropCategory>::Clear();
         Module::SGT<QXShopCategory>::Clear();
@@ -77,7 +81,7 @@ protected:
 
     QXShopCategory m_Shops{"ShopCategory"};
     QXRewardDropCategory m_Drops{"RewardDrop"};
-    std::vector<std::string> m_Order;
+    std::unique_ptr<RecordedAdsService> m_Ads;
 };
 
 TEST_F(ShopEventTest, TheItemListOffersTheUsableItemsOfTheStoreShop) {
@@ -130,7 +134,7 @@ TEST_F(ShopEventTest, AHintPackBoughtAsAVipHidesTheBannerBeforeItsHintEvent) {
     m_Db.Purchase().m_IsVipUser = true;
     m_Calls.clear();
     Buy(HintPack);
-    ASSERT_EQ(m_Order.size(), 1u);
+    ASSERT_EQ(m_Ads->m_Log, std::vector<std::string>{"Banner OnHide"});
     const std::vector<RecordedCall> expected = {{"LogEvent",
                                                  "itemern_Hint",
                                                  {{"RewardAmount", "000007"},
@@ -154,7 +158,7 @@ TEST_F(ShopEventTest, RestoringSetsTheFlagsOfTheRestoredItem) {
     EXPECT_TRUE(vip);
     EXPECT_FALSE(hardOpen);
     EXPECT_TRUE(m_Db.Purchase().m_IsVipUser && m_Db.Purchase().m_IsHardModeOpen);
-    EXPECT_EQ(m_Order.size(), 1u) << "the banner is hidden for a VIP";
+    EXPECT_EQ(m_Ads->m_Banner->Count("OnHide"), 1) << "the banner is hidden for a VIP";
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "meta/save/QXLocalDB.h"
 #include "meta/save/QXLocalDataLogic.h"
 
-#include "platform/ads/QXAdsLogic.h"
 #include "platform/system/QXSystemInfo.h"
 #include "tests/app_messages/PacketRecorder.h"
+#include "tests/platform_ads/RecordingAds.h"
 #include "tests/platform_gameservice/FakeGameCenter.h"
 #include "tests/support/TempDataDir.h"
 
@@ -26,7 +26,7 @@ protected:
         QXKey::SetCloudPurchaseFileKey("cloud-purchase");
         m_Cloud = &FakeGameCenter::Install();
         m_Cloud->m_HoldAnswers = true;
-        QXAdsLogic::SetHideBannerAction([this] { ++m_BannerHides; });
+        m_Ads = std::make_unique<RecordedAdsService>();
         Module::SGT<QXMessageDelivery>::Create()->Initialize();
         m_Db->Initialize();
         m_Db->Load();
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         FakeGameCenter::Uninstall();
         Module::SGT<QXMessageDelivery>::Clear();
-        QXAdsLogic::SetHideBannerAction({});
+        m_Ads.reset();
         TempDataDirTest::TearDown();
     }
 
@@ -42,7 +42,7 @@ protected:
 
     FakeGameCenter* m_Cloud = nullptr;
     std::unique_ptr<QXLocalDB> m_Db = std::make_unique<QXLocalDB>();
-    int m_BannerHides = 0;
+    std::unique_ptr<RecordedAdsService> m_Ads;
 };
 
 TEST_F(LocalDataLogicTest, GuestAccountIsCreatedDirtyAndWaitsForTheCloud) {
@@ -253,7 +253,7 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
         SCOPED_TRACE(c.m_Text);
         Db().ClearAll();
         Db().Purchase().m_NeedSyncState = QXNeedSyncState::NeedSync;
-        m_BannerHides = 0;
+        m_Ads->m_Log.clear();
         m_Cloud->m_SignedIn = c.m_SignedIn;
         PacketRecorder<QXMessagePack::QXMsgUpdateCashItemUI> refreshes;
         std::vector<bool> results;
@@ -268,7 +268,7 @@ TEST_F(LocalDataLogicTest, RestoringPurchasesMergesFlagsAndReportsTheRead) {
         EXPECT_EQ(Db().Purchase().m_NeedSyncState,
                   merged ? QXNeedSyncState::DontSync : QXNeedSyncState::NeedSync);
         EXPECT_EQ(Db().IsPurchaseDirty(), merged);
-        EXPECT_EQ(m_BannerHides, c.m_BannerHides);
+        EXPECT_EQ(m_Ads->m_Banner->Count("OnHide"), c.m_BannerHides);
         Module::SGT<QXMessageDelivery>::Instance()->Flush();
         ASSERT_EQ(refreshes.m_Packets.size(), static_cast<size_t>(c.m_BannerHides));
         if (!refreshes.m_Packets.empty()) {

@@ -109,7 +109,6 @@ protected:
         Module::SGT<QXRewardDropCategory>::Set(&m_Drops);
         QXCommonDefines::AdsRemoveShopItemUID = RemoveAds;
         QXCommonDefines::OpenHardStageShopItemUID = OpenHard;
-        QXAdsLogic::SetHideBannerAction([] {});
         m_Db.Account().m_UserID = "guest1";
 
         QXAnalytics::Release();
@@ -140,7 +139,6 @@ protected:
         Module::SGT<QXInputLocker>::Clear();
         m_Refreshes.reset();
         Module::SGT<QXMessageDelivery>::Clear();
-        QXAdsLogic::SetHideBannerAction({});
         QXCommonDefines::AdsRemoveShopItemUID = QXCommonDefines::OpenHardStageShopItemUID = 0;
         Module::SGT<QXRewardDropCategory>::Clear();
         Module::SGT<QXShopCategory>::Clear();

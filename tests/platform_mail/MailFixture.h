@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "meta/crypto/QXCryptoUtil.h"
 #include "meta/save/QXKey.h"
+#include "platform/device/QXOnlineChecker.h"
 #include "platform/mail/QXMailSender.h"
 #include "platform/mail/QXMailSettings.h"
 #include "tests/support/LoopbackSmtpServer.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         TempDataDirTest::SetUp();
         eng::World::Get().Reset();
+        // Reports are kept only online; the test machine's network has no say.
+        QXOnlineChecker::SetForced(true);
         eng::Object* object = eng::Object::Create("SceneFrameworkManager");
         Module::SGT<QXSceneFrameworkManager>::Set(object->AddComponent<QXSceneFrameworkManager>());
         WriteFile(QXKey::SettingsFilePath(),
@@ -47,6 +50,7 @@ protected:
     void TearDown() override {
         QXMailSender::Shutdown();
         QXMailSender::SetOnlineCheck(nullptr);
+        QXOnlineChecker::SetForced(std::nullopt);
         Module::SGT<QXSceneFrameworkManager>::Clear();
         eng::World::Get().Reset();
         QXKey::Reset();

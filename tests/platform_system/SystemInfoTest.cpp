@@ -1,6 +1,8 @@
 #include "platform/system/QXLocale.h"
 #include "platform/system/QXSystemInfo.h"
 
+#include "engine/core/Screen.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/io/Prefs.h"
 #include "meta/prefs/QXPlayerPref.h"
 #include "tests/support/ScopedEnv.h"
@@ -43,9 +45,14 @@ TEST(LocaleTest, NamesSplitIntoLanguageTerritoryAndModifier) {
         ScopedLocale locale("");
         EXPECT_EQ(QXLocale::LocaleName(), "ja_JP.UTF-8");
     }
+    {
+        ScopedLocale missing("xx_XX.UTF-8");
+        EXPECT_EQ(QXLocale::ThousandsSeparator(), "") << "a locale that is not installed";
+    }
     ScopedLocale posix("C.UTF-8");
     EXPECT_EQ(QXLocale::LocaleName(), "");
     EXPECT_EQ(QXLocale::CurrencySymbol(), "");
+    EXPECT_EQ(QXLocale::ThousandsSeparator(), "");
 }
 
 TEST(LocaleTest, UtcOffsetHoursTruncateTowardZero) {
@@ -125,13 +132,28 @@ TEST_F(TranslateTypeTest, DetectedLanguageIsStoredAndNoneFallsBackToEnglishUnsto
     EXPECT_EQ(Module::QXPlayerPref::GetInt("VorlaTranslate1"), static_cast<int>(TranslateType::FR));
 }
 
+TEST(SystemInfoTest, QuittingReachesTheAttachedQuitOnly) {
+    QXSystemInfo::QuitApplication(); // nothing attached: nothing happens
+    int quits = 0;
+    QXSystemInfo::SetApplicationQuit([&quits] { ++quits; });
+    QXSystemInfo::QuitApplication();
+    EXPECT_EQ(quits, 1);
+    QXSystemInfo::SetApplicationQuit(nullptr);
+    QXSystemInfo::QuitApplication();
+    EXPECT_EQ(quits, 1);
+}
+
 TEST(SystemInfoTest, LanguageNames) {
     const std::pair<int, const char*> names[] = {
         {0, "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4"},
         {1, "English"},
         {2, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+        // The simplified script's own name, not the traditional one's.
+        {3, "\xE7\xAE\x80\xE4\xBD\x93\xE5\xAD\x97"},
+        {4, "\xE7\xB9\x81\xE9\xAB\x94\xE5\xAD\x97"},
+        // The language, not the country.
         {7, "espa\xC3\xB1"
-            "a"},
+            "ol"},
         {11, "ti\xE1\xBA\xBF"
              "ng Vi\xE1\xBB\x87t"},
         {16, "Filipino"},
@@ -211,6 +233,25 @@ TEST(SystemInfoTest, DeviceFactsForReportsAreNeverEmpty) {
     EXPECT_GT(QXSystemInfo::GetSystemMemorySize(), 0);
     EXPECT_EQ(QXSystemInfo::GetReferenceWidth(), 720);
     EXPECT_EQ(QXSystemInfo::GetReferenceHeight(), 1280);
+    EXPECT_GE(QXSystemInfo::GetProcessorCount(), 1);
+}
+
+TEST(SystemInfoTest, DpiScaleIsTheDensityOverThePhoneDesignDensity) {
+    const struct {
+        float dpi;
+        float scale;
+    } cases[] = {{160.0f, 1.0f}, {320.0f, 2.0f}, {96.0f, 0.6f}, {480.0f, 3.0f}};
+    for (const auto& c : cases) {
+        eng::Screen::SetDpi(c.dpi);
+        EXPECT_FLOAT_EQ(QXSystemInfo::GetDpiScale(), c.scale) << c.dpi;
+    }
+    eng::Screen::Reset();
+}
+
+TEST(SystemInfoTest, GraphicsMemoryIsTheEnginesMeasure) {
+    eng::GraphicsMemory::SetSizeMB(768);
+    EXPECT_EQ(QXSystemInfo::GetGraphicsMemorySize(), 768);
+    eng::GraphicsMemory::SetSizeMB(-1);
 }
 
 } // namespace

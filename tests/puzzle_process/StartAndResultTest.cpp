@@ -6,10 +6,12 @@
 #include "app/scene/manager/QXSceneFrameworkManager.h"
 #include "meta/contents/QXContentsEventReceiver.h"
 #include "meta/contents/records/QXContentsEventData_Res_ClearNormalStage.h"
-#include "platform/ads/QXAdsLogic.h"
+#include "platform/ads/QXIntersAdsType.h"
+#include "platform/device/QXOnlineChecker.h"
 #include "puzzle/process/QXIngameProcessor_StartGame.h"
 #include "screens/popup/QXPopup_LevelClear.h"
 #include "screens/popup/QXPopup_NewBlockIndicator.h"
+#include "tests/platform_ads/RecordingAds.h"
 #include "tests/puzzle_command/PresentedStageFixture.h"
 #include "tests/screens_popup/RecordingPopups.h"
 
@@ -61,16 +63,15 @@ public:
         }
         m_Recorder = std::make_unique<RecordingPopups>(
             std::initializer_list<QXPopupType>{QXPopupType::LevelClear, QXPopupType::NewBlockIndicator});
-        QXAdsLogic::SetInterstitialAction([this](QXIntersAdsType type, std::function<void()> done) {
-            m_Interstitials.push_back(type);
-            done();
-        });
+        QXOnlineChecker::SetForced(true);
+        m_Ads = std::make_unique<RecordedAdsService>();
         QXContentsEventReceiver::AddListener(ContentsEventType::ClearNormalStage, OnClearNormalStage);
         ms_ClearedPlayingTime = -1.0f;
     }
     void TearDown() override {
         QXContentsEventReceiver::RemoveListener(ContentsEventType::ClearNormalStage, OnClearNormalStage);
-        QXAdsLogic::SetInterstitialAction(nullptr);
+        m_Ads.reset();
+        QXOnlineChecker::SetForced(std::nullopt);
         m_Recorder.reset();
         Module::SGT<QXMessageDelivery>::Destroy();
         PresentedStageTest::TearDown();
@@ -136,7 +137,7 @@ public:
     MessageLog m_Messages;
     std::vector<std::shared_ptr<QXPopupData>>& Popups() { return m_Recorder->m_Requests; }
     std::unique_ptr<RecordingPopups> m_Recorder;
-    std::vector<QXIntersAdsType> m_Interstitials;
+    std::unique_ptr<RecordedAdsService> m_Ads;
 };
 
 TEST_F(StartAndResultTest, TheStartSequenceWaitsForTheStartClipThenSavesAndWaitsForInput) {
@@ -338,7 +339,8 @@ TEST_F(StartAndResultTest, ThePopupsAnswerLeadsOnByStageKind) {
         m_Render.Reset();
         BuildProcess();
         Popups().clear();
-        m_Interstitials.clear();
+        m_Db.Account().m_AdsInters_ContinueInterval = 1;
+        m_Ads->m_Log.clear();
         m_Messages.m_Log.clear();
         m_Process->ChangeProcessor(Type::ResultGame, nullptr);
         Frame();
@@ -348,11 +350,29 @@ TEST_F(StartAndResultTest, ThePopupsAnswerLeadsOnByStageKind) {
         EXPECT_EQ(popups[0]->IsPossibleNextStage, c.possibleNext);
         popups[0]->o_RetuenType = c.answer;
         popups[0]->InvokeConfirm();
+        // The ad answers on a later frame, and the way on waits for it.
+        eng::Frame::Step(0.1);
+        eng::Frame::Step(0.1);
         FlushMessages();
 
-        EXPECT_EQ(m_Interstitials, c.interstitials);
+        EXPECT_EQ(m_Ads->m_Interstitial->Count("ShowNow"), c.interstitials.empty() ? 0 : 1);
+        // Going on counts the change, and the interstitial shown resets the count.
+        const bool counted = c.interstitials == std::vector<QXIntersAdsType>{QXIntersAdsType::Continue};
+        EXPECT_EQ(m_Db.Account().m_AdsInters_ContinueInterval, counted ? 0 : 1);
         EXPECT_EQ(m_Messages.m_Log, c.messages);
     }
+}
+
+TEST_F(StartAndResultTest, AClearPopupThatCannotOpenEndsTheStageToTheField) {
+    m_Recorder->m_Opens = false;
+    m_Process->ChangeProcessor(Type::ResultGame, nullptr);
+    Frame();
+    FlushMessages();
+
+    EXPECT_EQ(LevelClearPopups().size(), 1u);
+    EXPECT_EQ(m_Messages.m_Log, std::vector<std::string>{"end 1"});
+    EXPECT_EQ(m_Ads->m_Interstitial->Count("ShowNow"), 0) << "nothing was answered, so no ad is owed";
+    EXPECT_EQ(m_Db.Account().m_AdsInters_ContinueInterval, 0);
 }
 
 TEST_F(StartAndResultTest, TheNextStageWaitsForTheHideClipUnderAnInputLock) {

@@ -339,7 +339,7 @@ protected:
         QXUIBlockCache::Initialize(nullptr);
         QXUIBlockCache::SetFactory([] { return std::make_unique<ParentRecordingTileView>(); });
         StagePlayTest::SetUp();
-        m_View.m_FocusBlockParent = &eng::Object::Create("FocusParent")->GetTransform();
+        m_View.m_FocusBlockParent = eng::Object::Create("FocusParent");
         m_Hud.m_UIBoard = &m_View;
         m_Setting = EnterStage(QXFieldType::Normal, 2);
         m_System.SetupStage(m_Setting.get());
@@ -361,7 +361,7 @@ protected:
 TEST_F(TutorialFocusTest, FocusLiftsTheNamedTilesAndCellsAndClearingPutsThemBack) {
     ParentRecordingTileView* first = TileView(0);
     ASSERT_NE(first, nullptr);
-    eng::Transform* focus = m_View.m_FocusBlockParent;
+    eng::Transform* focus = m_View.FocusBlockParent();
 
     m_System.SetTutorialFocus(true, {{0, 0}}, {{1, 0}}, 2.0f);
     EXPECT_TRUE(m_System.IsTutorialFocus());

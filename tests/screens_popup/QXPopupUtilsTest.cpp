@@ -5,10 +5,12 @@
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
 #include "screens/popup/QXPopup_Common.h"
+#include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_Error.h"
 #include "tests/app_support/AppTest.h"
 #include "tests/screens_popup/RecordingPopups.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -22,8 +24,8 @@ class PopupUtilsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        m_Recorder = std::make_unique<RecordingPopups>(
-            std::initializer_list<QXPopupType>{QXPopupType::Common, QXPopupType::Error});
+        m_Recorder = std::make_unique<RecordingPopups>(std::initializer_list<QXPopupType>{
+            QXPopupType::Common, QXPopupType::Error, QXPopupType::CommonAutoHide});
         QXTextLookup::SetSource([](uint32_t id) -> std::optional<std::string> {
             if (id == QXPopupUtils::ErrorTitleTextId) {
                 return "Notice";
@@ -43,7 +45,7 @@ protected:
             if (id == QXPopupUtils::YesNoResultTextId) {
                 return "Watch an ad?";
             }
-            return std::nullopt;
+            return "text " + std::to_string(id);
         });
     }
     void TearDown() override {
@@ -60,9 +62,51 @@ protected:
         return static_cast<QXPopup_Error::Data&>(*Requests().back());
     }
     std::vector<std::shared_ptr<QXPopupData>>& Requests() { return m_Recorder->m_Requests; }
+    QXPopup_CommonAutoHide::Data& LastToast() {
+        EXPECT_FALSE(Requests().empty());
+        EXPECT_TRUE(QXPopupData::IsType(Requests().back().get(), QXPopupType::CommonAutoHide));
+        return static_cast<QXPopup_CommonAutoHide::Data&>(*Requests().back());
+    }
 
     std::unique_ptr<RecordingPopups> m_Recorder;
 };
+
+TEST_F(PopupUtilsTest, AShownToastStaysUnlessTheNewOneReplacesIt) {
+    QXPopupUtils::ShowToast("first", {0.0f, 120.0f, 0.0f}, false);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(LastToast().Text, "first");
+    EXPECT_EQ(LastToast().LocalPos, glm::vec3(0.0f, 120.0f, 0.0f));
+    LastToast().InvokeConfirm(); // answers that do nothing
+
+    QXPopupUtils::ShowToast("second", {}, false);
+    EXPECT_EQ(Requests().size(), 1u) << "the first toast is still shown";
+
+    QXPopupUtils::ShowToast("third", {}, true);
+    ASSERT_EQ(Requests().size(), 2u);
+    EXPECT_EQ(LastToast().Text, "third");
+    EXPECT_TRUE(QXPopupUtils::IsShowPopup(QXPopupType::CommonAutoHide));
+}
+
+TEST_F(PopupUtilsTest, TheAdToastsShowTheirTextsAtTheOriginReplacingAShownToast) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        uint32_t text;
+    } cases[] = {
+        {"offline", QXPopupUtils::ShowOfflineToast, QXPopupUtils::OfflineTextId},
+        {"loading", QXPopupUtils::ShowAdsLoadingToast, QXPopupUtils::AdsLoadingTextId},
+        {"failed", QXPopupUtils::ShowAdsFailedToast, QXPopupUtils::AdsFailedTextId},
+        {"cancelled", QXPopupUtils::ShowAdsCanceledToast, QXPopupUtils::AdsCanceledTextId},
+    };
+    QXPopupUtils::ShowToast("shown before", {5.0f, 5.0f, 0.0f}, false);
+    for (const auto& c : cases) {
+        const std::size_t before = Requests().size();
+        c.show();
+        ASSERT_EQ(Requests().size(), before + 1) << c.name;
+        EXPECT_EQ(LastToast().Text, "text " + std::to_string(c.text)) << c.name;
+        EXPECT_EQ(LastToast().LocalPos, glm::vec3(0.0f)) << c.name;
+    }
+}
 
 TEST_F(PopupUtilsTest, AnErrorCanAlwaysBeReadAndAnswered) {
     auto* locker = eng::Object::Create("InputLocker")->AddComponent<QXInputLocker>();
@@ -128,6 +172,9 @@ TEST_F(PopupUtilsTest, WithoutAPopupManagerNothingOpens) {
         "Notice", "Start again?", QXCommonPopupType::YesNo, [&](QXPopupData&) { answered = true; }, nullptr,
         false));
     EXPECT_FALSE(answered);
+    QXPopupUtils::ShowAdsFailedToast();
+    EXPECT_FALSE(QXPopupUtils::IsShowPopup(QXPopupType::CommonAutoHide));
+    EXPECT_FALSE(QXPopupUtils::ClosePopup(QXPopupType::CommonAutoHide));
 }
 
 TEST_F(PopupUtilsTest, APurchaseErrorNamesItsCodeUnderTheFixedMessage) {

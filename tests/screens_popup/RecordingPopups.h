@@ -6,6 +6,7 @@
 #include "screens/popup/QXPopupObject.h"
 #include "screens/popup/QXPopupType.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -14,20 +15,21 @@
 // refuses to show it while told to.
 class QXRecordingPopup : public QXPopupObject {
 public:
-    std::vector<std::shared_ptr<QXPopupData>>* m_Requests = nullptr;
+    std::function<void(const std::shared_ptr<QXPopupData>&)>* m_Heard = nullptr;
     const bool* m_Opens = nullptr;
 
 protected:
     bool OnInitialize() override { return true; }
     bool OnShow(const std::shared_ptr<QXPopupData>& request) override {
-        m_Requests->push_back(request);
+        (*m_Heard)(request);
         return *m_Opens;
     }
 };
 
 // The app's popup manager for a test: the popups of the given types, every
-// type by default, keep what they are asked to show in m_Requests; the other
-// types open from their templates. While m_Opens is false they refuse to show.
+// type by default, keep what they are asked to show in m_Requests, or hand it
+// to m_Heard when a test sorts them itself; the other types open from their
+// templates. While m_Opens is false they refuse to show.
 class RecordingPopups {
 public:
     RecordingPopups() {
@@ -43,6 +45,8 @@ public:
     RecordingPopups& operator=(const RecordingPopups&) = delete;
 
     std::vector<std::shared_ptr<QXPopupData>> m_Requests;
+    std::function<void(const std::shared_ptr<QXPopupData>&)> m_Heard =
+        [this](const std::shared_ptr<QXPopupData>& request) { m_Requests.push_back(request); };
     bool m_Opens = true;
     QXPopupManager m_Manager;
 
@@ -54,7 +58,7 @@ private:
         for (const QXPopupType type : types) {
             auto* popup = eng::Object::Create("Popup", root)->AddComponent<QXRecordingPopup>();
             popup->GetObject().SetActive(false);
-            popup->m_Requests = &m_Requests;
+            popup->m_Heard = &m_Heard;
             popup->m_Opens = &m_Opens;
             m_Manager.Register(type, popup);
         }

@@ -1,5 +1,7 @@
 #include "UITest.h"
 
+#include <vector>
+
 namespace {
 
 // Ends the gesture from inside the drag-start handler, as a view that refuses
@@ -19,6 +21,22 @@ TEST_F(UITest, TapPressesReleasesAndClicks) {
     Release(5.0f, 0.0f);
     EXPECT_EQ(log, "b:press b:release b:click");
     EXPECT_EQ(global, "Button");
+}
+
+// Notes the world point the event system gives for each click.
+class ClickPoint : public eng::Component, public tk::EventHandler {
+public:
+    void OnClick() override { m_Points.push_back(tk::EventSystem::LastWorldPosition()); }
+    std::vector<glm::vec3> m_Points;
+};
+
+TEST_F(UITest, AClickKnowsTheWorldPointItWasMadeAt) {
+    auto* clicks = Box("Button", m_RootObject, {100.0f, 0.0f}, 200, 100)->AddComponent<ClickPoint>();
+    Press(40.0f, 20.0f);
+    Release(150.0f, -30.0f);
+    ASSERT_EQ(clicks->m_Points.size(), 1u);
+    EXPECT_FLOAT_EQ(clicks->m_Points[0].x, 150.0f) << "where the finger was lifted";
+    EXPECT_FLOAT_EQ(clicks->m_Points[0].y, -30.0f);
 }
 
 TEST_F(UITest, ReleasingElsewhereIsNoClick) {

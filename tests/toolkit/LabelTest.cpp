@@ -75,4 +75,69 @@ TEST_F(UITest, EmptyAndUnknownFontLabelsStillMeasure) {
     EXPECT_GT(label->PrintedSize().x, 0);
 }
 
+// A one-line label whose top-left corner is the world origin, and the widths
+// of its text's parts as plain labels measure them.
+class LabelLinks : public UITest {
+protected:
+    tk::Label* Make(const std::string& text, eng::TextAlign align = eng::TextAlign::Left) {
+        eng::Object* o = eng::Object::Create("Label", m_RootObject);
+        tk::Label* label = o->AddComponent<tk::Label>();
+        label->SetPivot({0.0f, 1.0f});
+        label->SetDimensions(600, 100);
+        label->SetAlignment(align);
+        // Unwrapped lines keep their trailing blanks, which the widths below measure.
+        label->SetWordWrap(false);
+        label->SetText(text);
+        return label;
+    }
+    int Width(const std::string& plain) { return Make(plain)->PrintedSize().x; }
+};
+
+TEST_F(LabelLinks, MarkupShowsItsWordsAndTiesTheLinkToThem) {
+    tk::Label* label =
+        Make("Read [url=https://example.org/terms]the terms[/url] or [url=file:///tmp/a]a[/url]");
+    EXPECT_EQ(label->PrintedSize(), Make("Read the terms or a")->PrintedSize());
+    const float before = float(Width("Read "));
+    const float link = float(Width("Read the terms"));
+    const float after = float(Width("Read the terms or "));
+    const float all = float(Width("Read the terms or a"));
+    const int lineHeight = label->PrintedSize().y;
+    const struct {
+        const char* name;
+        float x, y;
+        const char* url;
+    } cases[] = {
+        {"before the link", before / 2, 10, ""},
+        {"on the link's first letter", before + 2, 10, "https://example.org/terms"},
+        {"on the link's last letter", link - 2, 10, "https://example.org/terms"},
+        {"between the links", (link + after) / 2, 10, ""},
+        {"on the second link", (after + all) / 2, 10, "file:///tmp/a"},
+        {"right of the text", all + 20, 10, ""},
+        {"below the line", before + 10, float(lineHeight) + 10, ""},
+        {"above the label", before + 10, -5, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(label->GetUrlAtPosition({c.x, -c.y, 0.0f}), c.url) << c.name;
+    }
+}
+
+TEST_F(LabelLinks, ACentredLinkIsFoundWhereItIsDrawn) {
+    tk::Label* label = Make("[url=https://example.org]centre[/url]", eng::TextAlign::Center);
+    const float width = float(label->PrintedSize().x);
+    EXPECT_EQ(label->GetUrlAtPosition({300.0f, -10.0f, 0.0f}), "https://example.org");
+    EXPECT_EQ(label->GetUrlAtPosition({(600.0f - width) / 2 - 5, -10.0f, 0.0f}), "");
+    label->GetTransform().SetLocalPosition({100.0f, 50.0f, 0.0f});
+    EXPECT_EQ(label->GetUrlAtPosition({400.0f, 40.0f, 0.0f}), "https://example.org")
+        << "moved with its object";
+}
+
+TEST_F(LabelLinks, UnfinishedMarkupShowsAsWritten) {
+    for (const char* text :
+         {"[url=https://example.org]open", "[url=https://example.org open[/url]", "[/url]"}) {
+        tk::Label* label = Make(text);
+        EXPECT_EQ(label->WrappedText(), text);
+        EXPECT_EQ(label->GetUrlAtPosition({10.0f, -10.0f, 0.0f}), "") << text;
+    }
+}
+
 } // namespace

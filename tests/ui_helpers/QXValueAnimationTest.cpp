@@ -1,6 +1,7 @@
 #include "tests/ui_helpers/HelperTest.h"
 
 #include "app/text/QXTextLookup.h"
+#include "tests/support/ScopedEnv.h"
 #include "ui/helpers/QXNumberText.h"
 #include "ui/helpers/QXValueAnimation.h"
 
@@ -38,22 +39,29 @@ protected:
     }
 
     QXValueAnimation* m_Anim = nullptr;
+    // The texts below group with commas, as a locale without a separator does.
+    ScopedEnv m_Locale{"LC_ALL", "C"};
 };
 
-TEST(QXNumberTextTest, N0GroupsThousands) {
+TEST(QXNumberTextTest, N0GroupsThousandsWithTheGivenSeparator) {
     const struct {
         std::int64_t value;
+        const char* separator;
         const char* text;
     } cases[] = {
-        {0, "0"},
-        {999, "999"},
-        {1000, "1,000"},
-        {12345, "12,345"},
-        {-1234567, "-1,234,567"},
-        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+        {0, ".", "0"},
+        {999, ".", "999"},
+        {1000, ".", "1.000"},
+        {12345, "", "12,345"}, // a locale that groups with nothing
+        {-1234567, ",", "-1,234,567"},
+        // French groups with a narrow no-break space, three bytes in UTF-8.
+        {1500, "\xE2\x80\xAF",
+         "1\xE2\x80\xAF"
+         "500"},
+        {std::numeric_limits<std::int64_t>::min(), ".", "-9.223.372.036.854.775.808"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(QXNumberText::N0(c.value), c.text);
+        EXPECT_EQ(QXNumberText::N0(c.value, c.separator), c.text) << c.value;
     }
 }
 

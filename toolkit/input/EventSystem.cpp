@@ -190,6 +190,13 @@ eng::Object* EventSystem::HitTest(const glm::vec2& screen) {
     return best.m_Collider != nullptr ? &best.m_Collider->GetObject() : nullptr;
 }
 
+eng::Object* EventSystem::HitTouch(const TouchState& touch) {
+    if (const UICamera* camera = Camera(); camera != nullptr) {
+        ms_LastWorldPosition = camera->ScreenToWorld(touch.m_Position);
+    }
+    return HitTest(touch.m_Position);
+}
+
 TouchState* EventSystem::FindTouch(int finger) {
     for (EventSystem* system : Systems()) {
         for (TouchState& t : system->m_Touches) {
@@ -244,7 +251,7 @@ void EventSystem::Update() {
 
 void EventSystem::Begin(TouchState& touch) {
     CurrentScope scope(ms_Current, &touch);
-    eng::Object* hit = HitTest(touch.m_Position);
+    eng::Object* hit = HitTouch(touch);
     touch.m_Current = eng::Ref<eng::Object>(hit);
     touch.m_Pressed = eng::Ref<eng::Object>(hit);
     touch.m_Dragged.Reset();
@@ -273,7 +280,7 @@ void EventSystem::Move(TouchState& touch) {
             touch.m_Dragged.Reset();
         }
     }
-    eng::Object* hit = HitTest(touch.m_Position);
+    eng::Object* hit = HitTouch(touch);
     if (touch.m_DragStarted && touch.m_PressStarted && touch.m_Current.Get() != hit) {
         eng::Object* dragged = touch.m_Dragged.Get();
         Notify(touch.m_Current.Get(), [dragged](EventHandler& h) { h.OnDragOut(dragged); });
@@ -288,7 +295,7 @@ void EventSystem::Move(TouchState& touch) {
 
 void EventSystem::End(TouchState& touch, bool canceled) {
     CurrentScope scope(ms_Current, &touch);
-    eng::Object* hit = canceled ? nullptr : HitTest(touch.m_Position);
+    eng::Object* hit = canceled ? nullptr : HitTouch(touch);
     touch.m_Current = eng::Ref<eng::Object>(hit);
     const bool gesture = touch.m_PressStarted;
     // Also a drag handed to a clone before the finger moved far enough.

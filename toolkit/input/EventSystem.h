@@ -47,6 +47,9 @@ public:
     // The gesture of a finger that is down, outside of routing too.
     static TouchState* FindTouch(int finger);
     static EventSystem* Main();
+    // Where the last routed touch was, in world space under its camera: during
+    // a click, the point clicked.
+    static const glm::vec3& LastWorldPosition() { return ms_LastWorldPosition; }
     // Every click, and every drag start, whatever object it reaches.
     static EventHook& GlobalClick();
     static EventHook& GlobalDragStart();
@@ -65,6 +68,7 @@ private:
     void Move(TouchState& touch);
     void End(TouchState& touch, bool canceled);
     void Hover();
+    eng::Object* HitTouch(const TouchState& touch);
     bool Hittable(eng::BoxCollider& collider, const UICamera& camera, const glm::vec3& world,
                   bool includeTriggers);
     static bool Above(const Candidate& a, const Candidate& b);
@@ -97,6 +101,7 @@ private:
     glm::vec2 m_LastMouse{-1.0f};
 
     static inline TouchState* ms_Current = nullptr;
+    static inline glm::vec3 ms_LastWorldPosition{0.0f};
 };
 
 template <typename Call> void EventSystem::Notify(eng::Object* target, Call call) {

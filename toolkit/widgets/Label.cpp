@@ -7,6 +7,7 @@
 #include "toolkit/render/UIFonts.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tk {
 
@@ -20,13 +21,47 @@ void Label::Describe(eng::Fields& fields) {
     fields("alignment", m_Alignment);
     m_FontResolved = false;
     m_Dirty = true;
+    m_MarkupDirty = true;
 }
 
 void Label::SetText(std::string text) {
     if (text != m_Text) {
         m_Text = std::move(text);
         m_Dirty = true;
+        m_MarkupDirty = true;
     }
+}
+
+const std::string& Label::ShownText() {
+    if (!m_MarkupDirty) {
+        return m_Shown;
+    }
+    m_MarkupDirty = false;
+    m_Shown.clear();
+    m_Links.clear();
+    constexpr std::string_view kOpen = "[url=";
+    constexpr std::string_view kClose = "[/url]";
+    const std::string_view text = m_Text;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find(kOpen, at);
+        const std::size_t urlEnd =
+            open == std::string_view::npos ? open : text.find(']', open + kOpen.size());
+        const std::size_t close = urlEnd == std::string_view::npos ? urlEnd : text.find(kClose, urlEnd + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        m_Shown.append(text.substr(at, open - at));
+        Link link;
+        link.m_Begin = m_Shown.size();
+        m_Shown.append(text.substr(urlEnd + 1, close - urlEnd - 1));
+        link.m_End = m_Shown.size();
+        link.m_Url = std::string(text.substr(open + kOpen.size(), urlEnd - open - kOpen.size()));
+        m_Links.push_back(std::move(link));
+        at = close + kClose.size();
+    }
+    m_Shown.append(text.substr(std::min(at, text.size())));
+    return m_Shown;
 }
 
 void Label::SetFontName(std::string name) {
@@ -90,10 +125,10 @@ eng::TextSettings Label::Settings() const {
 
 const eng::TextLayout& Label::Layout() {
     const eng::Font& font = GetFont();
-    if (m_Dirty || m_LayoutFont != &font) {
+    if (m_Dirty || m_MarkupDirty || m_LayoutFont != &font) {
         m_Dirty = false;
         m_LayoutFont = &font;
-        m_Layout.Build(font, m_Text, Settings());
+        m_Layout.Build(font, ShownText(), Settings());
     }
     return m_Layout;
 }
@@ -104,7 +139,7 @@ glm::ivec2 Label::PrintedSize() {
 }
 
 int Label::LineCount() {
-    return m_Text.empty() ? 0 : int(Layout().Lines().size());
+    return ShownText().empty() ? 0 : int(Layout().Lines().size());
 }
 
 std::string Label::WrappedText() {
@@ -125,11 +160,37 @@ std::string Label::WrappedText() {
     return out;
 }
 
+std::string Label::GetUrlAtPosition(const glm::vec3& world) {
+    const eng::TextLayout& layout = Layout();
+    if (m_Links.empty()) {
+        return {};
+    }
+    const glm::vec3 local = GetTransform().InverseTransformPoint(world);
+    const glm::vec4 rect = LocalRect();
+    const float w = float(layout.Width());
+    float left = rect.x;
+    if (m_Alignment == eng::TextAlign::Center) {
+        left = (rect.x + rect.z - w) * 0.5f;
+    } else if (m_Alignment == eng::TextAlign::Right) {
+        left = rect.z - w;
+    }
+    const auto byte = layout.ByteAt(local.x - left, rect.w - local.y);
+    if (!byte) {
+        return {};
+    }
+    for (const Link& link : m_Links) {
+        if (*byte >= link.m_Begin && *byte < link.m_End) {
+            return link.m_Url;
+        }
+    }
+    return {};
+}
+
 void Label::Draw(UIDrawContext& context) {
-    if (m_Text.empty()) {
+    if (ShownText().empty()) {
         return;
     }
-    m_Picture.Set(GetFont(), m_Text, Settings());
+    m_Picture.Set(GetFont(), m_Shown, Settings());
     const eng::Texture* texture = m_Picture.GetTexture();
     if (texture == nullptr) {
         return;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Font;
@@ -19,6 +20,9 @@ class UIFont;
 // word wrap is on, drawn from the widget's top edge. The name is a library
 // font ("Noto Sans Bold") or the resource path of a font object
 // ("Font/Font_CommonUI"), whose font may change under the label.
+//
+// "[url=LINK]words[/url]" in the text shows the words and ties LINK to them;
+// markup without its closing part shows as written.
 class Label : public Widget {
 public:
     void Describe(eng::Fields& fields) override;
@@ -44,15 +48,28 @@ public:
     int LineCount();
     // The text with a line feed wherever a wrapped line ends.
     std::string WrappedText();
+    // The link of the words drawn at a world point; empty off every link.
+    std::string GetUrlAtPosition(const glm::vec3& world);
 
 protected:
     void OnResize() override { m_Dirty = true; }
 
 private:
+    struct Link {
+        std::size_t m_Begin = 0; // byte range in the shown text
+        std::size_t m_End = 0;
+        std::string m_Url;
+    };
+
     eng::TextSettings Settings() const;
     const eng::TextLayout& Layout();
+    // The text without its markup.
+    const std::string& ShownText();
 
     std::string m_Text;
+    std::string m_Shown;
+    std::vector<Link> m_Links;
+    bool m_MarkupDirty = true;
     std::string m_FontName = "Noto Sans";
     int m_FontSize = 24;
     int m_SpacingY = 0;

@@ -69,22 +69,23 @@ float QXSceneBaseLoadProcess::LoadingRate() const {
 void QXSceneBaseLoadProcess::StartLoad(std::shared_ptr<QXSceneBaseFramework> framework, int subCount,
                                        bool /*immediateHIdeLoading*/, LoadingShowType loadingShowType) {
     m_LoadedCount = 0;
+    const int load = ++m_LatestLoad;
     if (m_LoadState != QXSceneLoadState::Loading) {
         m_LoadState = QXSceneLoadState::Loading;
-        StartTask(LoadRoutine(std::move(framework), subCount, loadingShowType));
+        StartTask(LoadRoutine(std::move(framework), subCount, loadingShowType, load));
         return;
     }
     // The running routine goes on with its own framework; this one starts once
     // that routine has had two more frame ends.
-    StartTask(StartAfterRunningRoutine(std::move(framework), subCount, loadingShowType));
+    StartTask(StartAfterRunningRoutine(std::move(framework), subCount, loadingShowType, load));
 }
 
 eng::Task QXSceneBaseLoadProcess::StartAfterRunningRoutine(std::shared_ptr<QXSceneBaseFramework> framework,
-                                                           int subCount, LoadingShowType mode) {
+                                                           int subCount, LoadingShowType mode, int load) {
     co_await eng::EndOfFrame();
     co_await eng::EndOfFrame();
     m_LoadState = QXSceneLoadState::Loading;
-    co_await LoadRoutine(std::move(framework), subCount, mode);
+    co_await LoadRoutine(std::move(framework), subCount, mode, load);
 }
 
 void QXSceneBaseLoadProcess::ReportProgress(QXSceneBaseFramework& framework) {
@@ -104,7 +105,7 @@ eng::Task QXSceneBaseLoadProcess::RunStep(int index) {
 }
 
 eng::Task QXSceneBaseLoadProcess::LoadRoutine(std::shared_ptr<QXSceneBaseFramework> framework, int subCount,
-                                              LoadingShowType mode) {
+                                              LoadingShowType mode, int load) {
     OnLoadRoutineStart(*framework);
     co_await eng::EndOfFrame();
 
@@ -167,7 +168,10 @@ eng::Task QXSceneBaseLoadProcess::LoadRoutine(std::shared_ptr<QXSceneBaseFramewo
         HideLoading();
     }
     co_await eng::EndOfFrame();
-    m_LoadState = QXSceneLoadState::LoadingDone;
+    // An older routine that ends while a newer load waits or runs leaves the state to it.
+    if (load == m_LatestLoad) {
+        m_LoadState = QXSceneLoadState::LoadingDone;
+    }
 }
 
 } // namespace QXSceneFramework

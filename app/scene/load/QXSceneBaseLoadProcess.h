@@ -59,10 +59,11 @@ public:
     int SceneLoadDoneEventCount() const { return m_SceneLoadDoneEvent.Count(); }
 
 private:
-    eng::Task LoadRoutine(std::shared_ptr<QXSceneBaseFramework> framework, int subCount,
-                          LoadingShowType mode);
+    // load: the number StartLoad gave the load; only the latest one's end reports the loading done.
+    eng::Task LoadRoutine(std::shared_ptr<QXSceneBaseFramework> framework, int subCount, LoadingShowType mode,
+                          int load);
     eng::Task StartAfterRunningRoutine(std::shared_ptr<QXSceneBaseFramework> framework, int subCount,
-                                       LoadingShowType mode);
+                                       LoadingShowType mode, int load);
     eng::Task RunStep(int index);
     void ReportProgress(QXSceneBaseFramework& framework);
 
@@ -70,6 +71,7 @@ private:
     std::vector<std::string> m_SceneList;
     QXSceneLoadState m_LoadState = QXSceneLoadState::None;
     int m_LoadedCount = 0;
+    int m_LatestLoad = 0;
     QXLoadEvent<int> m_LoadStartEvent;
     QXLoadEvent<> m_LoadDoneEvent;
     QXLoadEvent<> m_SceneLoadDoneEvent;

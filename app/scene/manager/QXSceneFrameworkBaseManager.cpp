@@ -9,6 +9,23 @@
 
 namespace QXSceneFramework {
 
+namespace {
+
+// Counts a switch as pending for as long as its routine lives, whether it runs
+// out or is stopped.
+class PendingSwitch {
+public:
+    explicit PendingSwitch(int& count) : m_Count(count) { ++m_Count; }
+    ~PendingSwitch() { --m_Count; }
+    PendingSwitch(const PendingSwitch&) = delete;
+    PendingSwitch& operator=(const PendingSwitch&) = delete;
+
+private:
+    int& m_Count;
+};
+
+} // namespace
+
 eng::Task QXSceneFrameworkBaseManager::OnLoadStart(int /*total*/) {
     co_await eng::NextFrame();
 }
@@ -65,6 +82,8 @@ bool QXSceneFrameworkBaseManager::NextScene(QXSceneType type, QXSceneArgumentPtr
 eng::Task QXSceneFrameworkBaseManager::ChangeRoutine(QXSceneArgumentPtr argument,
                                                      std::shared_ptr<QXSceneBaseFramework> framework,
                                                      bool useDelayLoad, LoadingShowType mode) {
+    // Until StartLoad below the load process still reports the previous load as done.
+    const PendingSwitch pending(m_PendingSwitchCount);
     if (m_LoadProcess) {
         m_LoadProcess->ShowLoading();
     }
@@ -177,7 +196,8 @@ bool QXSceneFrameworkBaseManager::RegisterScene(QXSceneType type, FrameworkFacto
 }
 
 bool QXSceneFrameworkBaseManager::IsLoading() const {
-    return !m_LoadProcess || m_LoadProcess->LoadState() != QXSceneLoadState::LoadingDone;
+    return !m_LoadProcess || m_PendingSwitchCount > 0 ||
+           m_LoadProcess->LoadState() != QXSceneLoadState::LoadingDone;
 }
 
 float QXSceneFrameworkBaseManager::LoadingRate() const {

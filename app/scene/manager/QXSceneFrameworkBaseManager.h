@@ -68,6 +68,8 @@ public:
     // A factory may give null: a switch to that type is then refused.
     bool RegisterScene(QXSceneType type, FrameworkFactory factory);
 
+    // Also true from the request of a switch until its load starts, the show
+    // clip's wait included.
     bool IsLoading() const;
     float LoadingRate() const;
     QXSceneBaseFramework* CurrentFramework() const { return m_CurrentFramework.get(); }
@@ -93,6 +95,7 @@ private:
     std::optional<std::map<QXSceneType, FrameworkFactory>> m_SceneRegistry{std::in_place};
     bool m_IsInitialized = false;
     std::vector<std::shared_ptr<QXSceneBaseFramework>> m_LoadingSubFrameworks;
+    int m_PendingSwitchCount = 0;
 };
 
 } // namespace QXSceneFramework

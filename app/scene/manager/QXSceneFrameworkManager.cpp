@@ -1,9 +1,13 @@
 #include "app/scene/manager/QXSceneFrameworkManager.h"
 
+#include "app/scene/QXSceneFramework_DevStage.h"
 #include "app/scene/QXSceneFramework_InGame.h"
 
 void QXSceneFrameworkManager::RegisterScenes() {
     RegisterScene<QXSceneFramework_InGame>(QXSceneDefines::QXSceneType::InGame);
+    if (QXSceneFramework_DevStage::IsRequested()) {
+        RegisterScene<QXSceneFramework_DevStage>(QXSceneDefines::QXSceneType::Tool);
+    }
 }
 
 QXSceneDefines::QXSceneType QXSceneFrameworkManager::CurrentSceneType() const {

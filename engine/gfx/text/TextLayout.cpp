@@ -25,6 +25,44 @@ std::string_view TextLayout::RunText(const Run& run) const {
     return std::string_view(m_Text).substr(run.m_Begin, run.m_End - run.m_Begin);
 }
 
+std::optional<uint32_t> TextLayout::ByteAt(float x, float y) const {
+    for (const Line& line : m_Lines) {
+        if (y < float(line.m_Top) || y >= float(line.m_Top + line.m_Height)) {
+            continue;
+        }
+        int shift = 0;
+        if (m_Settings.m_Align == TextAlign::Center) {
+            shift = (m_Width - line.m_Width) / 2;
+        } else if (m_Settings.m_Align == TextAlign::Right) {
+            shift = m_Width - line.m_Width;
+        }
+        for (uint32_t r = line.m_FirstRun; r < line.m_FirstRun + line.m_RunCount; ++r) {
+            const Run& run = m_Runs[r];
+            const float inRun = x - float(shift + run.m_X);
+            if (inRun < 0.0f || inRun >= float(run.m_Width)) {
+                continue;
+            }
+            // Shaping may join neighbours, so a character's place is where the
+            // run's text up to and with it ends.
+            std::string prefix;
+            std::optional<uint32_t> last;
+            for (const CodePoint& point : m_Points) {
+                if (point.m_Offset < run.m_Begin || point.m_Offset >= run.m_End) {
+                    continue;
+                }
+                last = point.m_Offset;
+                prefix.assign(m_Text, run.m_Begin, point.m_Offset + point.m_Length - run.m_Begin);
+                if (inRun < float(FaceWidth(run.m_Face, run.m_Script, prefix))) {
+                    return last;
+                }
+            }
+            return last;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void TextLayout::Classify(const Font& font, int size) {
     m_Glyphs.assign(m_Points.size(), Glyph{});
     // Characters without a script of their own take the one before them, or

@@ -4,6 +4,7 @@
 #include "engine/gfx/text/Unicode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     const std::vector<Run>& Runs() const { return m_Runs; }
     const std::vector<Line>& Lines() const { return m_Lines; }
     std::string_view RunText(const Run& run) const;
+    // The byte offset in Text() of the character drawn at (x, y), pixels from
+    // the top-left corner of the laid out text; none off every character.
+    std::optional<uint32_t> ByteAt(float x, float y) const;
 
     // White glyphs on transparent pixels, RGBA; null for an empty text. The
     // caller frees the surface.

@@ -5,6 +5,7 @@
 #include "app/single/SGT.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/io/Files.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame_view/hud/widgets/QXIngameClearGrade.h"
@@ -20,7 +21,7 @@
 #include "ingame_view/hud/widgets/QXUIShowEffect.h"
 #include "meta/category/item/QXItemData_Hint.h"
 #include "meta/user/QXPlayerInvenItemData.h"
-#include "platform/device/QXURLOpener.h"
+#include "tests/support/StubCommand.h"
 #include "toolkit/tween/TweenPosition.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
@@ -28,16 +29,13 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 class HudWidgetTest : public UIRootTest {
 protected:
-    void TearDown() override {
-        QXURLOpener::SetOpener(nullptr);
-        UIRootTest::TearDown();
-    }
     template <typename T> static T* Build(const std::string& json) {
         std::string error;
         auto source = eng::ObjectTemplate::Parse(json, "test", error);
@@ -116,24 +114,25 @@ TEST_F(HudWidgetTest, TheLevelTestProgressIsHeldToItsTotal) {
 }
 
 TEST_F(HudWidgetTest, TheResultFileOpensAsAFileUrl) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vorla-hud-open-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const StubCommand opener(folder / "bin", "xdg-open");
+    ASSERT_TRUE(eng::Files::WriteAtomic(folder / "level test" / "result#1.txt", "12 of 12 solved"));
     QXUIIngameLevelTestInfo* info = QXUIIngameLevelTestInfo::Create();
     ASSERT_NE(info, nullptr);
-    std::vector<std::string> opened;
-    QXURLOpener::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
     info->OnClickFileOpen();
-    EXPECT_TRUE(opened.empty()) << "no result yet, nothing to open";
 
     info->ShowCancelBtn();
     EXPECT_TRUE(Shown(*info, "Cancel"));
-    info->SetFileOpenInfo("/tmp/level test/result#1.txt");
+    info->SetFileOpenInfo((folder / "level test" / "result#1.txt").string());
     EXPECT_TRUE(Shown(*info, "FileOpen"));
     EXPECT_FALSE(Shown(*info, "Cancel"));
     info->GetTransform().Find("FileOpen")->GetObject().GetComponent<tk::Button>()->OnClick();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "file:///tmp/level%20test/result%231.txt");
+    // Only the second click had a result to open.
+    EXPECT_EQ(opener.WaitForCalls(1), (std::vector<std::vector<std::string>>{
+                                          {"file://" + folder.string() + "/level%20test/result%231.txt"}}));
+    std::filesystem::remove_all(folder);
 
     const std::filesystem::path here = std::filesystem::current_path();
     EXPECT_EQ(QXUIIngameLevelTestInfo::ToFileURL("result.txt"),

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Marks an object of a template as board dressing.
+class QXUIDecoObject : public eng::Component {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a rewarded ad is watched for.
+enum class QXRewardAdsType { DailyReward = 0, MaxCount = 1 };
