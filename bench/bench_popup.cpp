@@ -16,6 +16,7 @@
 #include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_EUGDPR.h"
 #include "screens/popup/QXPopup_Error.h"
+#include "screens/popup/QXPopup_Terms.h"
 #include "tests/support/HeadlessGl.h"
 #include "toolkit/render/AtlasLibrary.h"
 #include "ui/root/QXUIRoot.h"
@@ -47,6 +48,7 @@ const Kind kKinds[] = {
      [] { return std::make_shared<QXPopup_CommonAutoHide::Data>(glm::vec3(0.0f), "Saved"); }},
     {"AppEvaluateRequest", [] { return std::make_shared<QXPopup_AppEvaluateRequest::Data>(); }},
     {"GDPR", [] { return std::make_shared<QXPopup_EUGDPR::Data>(QXGDPRPopupType::AppStart, false); }},
+    {"Terms", [] { return std::make_shared<QXPopup_Terms::Data>(); }},
 };
 
 // A fresh world with the game's assets, nothing cached, and a manager over a popup root.

@@ -88,6 +88,7 @@
 #include "screens/popup/QXPopup_CommonAutoHide.h"
 #include "screens/popup/QXPopup_EUGDPR.h"
 #include "screens/popup/QXPopup_Error.h"
+#include "screens/popup/QXPopup_Terms.h"
 #include "tagdata/game/QXVersion.h"
 #include "toolkit/core/ToolkitComponents.h"
 #include "ui/helpers/QXAutoDestroy.h"
@@ -252,6 +253,7 @@ void QXGameComponents::Register() {
     ComponentRegistry::Register<QXPopup_CommonAutoHide>("QXPopup_CommonAutoHide");
     ComponentRegistry::Register<QXPopup_EUGDPR>("QXPopup_EUGDPR");
     ComponentRegistry::Register<QXPopup_Error>("QXPopup_Error");
+    ComponentRegistry::Register<QXPopup_Terms>("QXPopup_Terms");
     ComponentRegistry::Register<QXVersion>("QXVersion");
     ComponentRegistry::Register<QXAutoDestroy>("QXAutoDestroy");
     ComponentRegistry::Register<QXExplosionAnimator>("QXExplosionAnimator");

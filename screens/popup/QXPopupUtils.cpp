@@ -4,9 +4,12 @@
 #include "app/text/QXTextFormat.h"
 #include "app/text/QXTextLookup.h"
 #include "app/time/QXTime.h"
+#include "meta/contents/QXContentsLogic.h"
+#include "meta/option/QXGDPRLocalData.h"
 #include "screens/popup/QXPopupManager.h"
 #include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_CommonAutoHide.h"
+#include "screens/popup/QXPopup_EUGDPR.h"
 #include "screens/popup/QXPopup_Error.h"
 
 #include <utility>
@@ -94,6 +97,23 @@ bool QXPopupUtils::OpenOfflineErrorPopup(std::function<void()> onConfirm) {
 
 bool QXPopupUtils::OpenNotReadyErrorPopup(std::function<void()> onConfirm) {
     return OpenFixedErrorPopup(NotReadyTextId, std::move(onConfirm));
+}
+
+bool QXPopupUtils::OpenExitAppPopup() {
+    return OpenCommonPopup(
+        Text(ErrorTitleTextId), Text(ExitAppTextId), QXCommonPopupType::YesNo,
+        [](QXPopupData&) { QXContentsLogic::PrepareQuit(); }, [](QXPopupData&) {}, true);
+}
+
+bool QXPopupUtils::OpenGDPRWithdrawPopup() {
+    auto request = std::make_shared<QXPopup_EUGDPR::Data>(QXGDPRPopupType::YesNo, false);
+    request->SetResponse(
+        [](QXPopupData&) {
+            QXGDPRLocalData::SetAgreed(false);
+            QXContentsLogic::PrepareQuit();
+        },
+        [](QXPopupData&) {});
+    return OpenPopup(std::move(request));
 }
 
 void QXPopupUtils::ShowToast(std::string text, const glm::vec3& localPosition, bool replace) {

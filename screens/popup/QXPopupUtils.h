@@ -68,6 +68,12 @@ public:
     // cannot be shown answers false at once.
     static bool OpenYesNoResultPopup(std::function<void(bool)> onResult);
 
+    // Yes quits the app, its reminders scheduled and its preferences saved.
+    static bool OpenExitAppPopup();
+    // The consent popup asking whether to withdraw; yes stores the withdrawal
+    // and quits the app, no leaves everything as it was.
+    static bool OpenGDPRWithdrawPopup();
+
     // A toast already shown stays as it is unless `replace` closes it first.
     // Its answers do nothing.
     static void ShowToast(std::string text, const glm::vec3& localPosition, bool replace);

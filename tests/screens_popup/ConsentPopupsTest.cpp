@@ -1,5 +1,12 @@
+#include "app/sound/QXUISound.h"
+#include "meta/option/QXGDPRLocalData.h"
+#include "platform/system/QXSystemInfo.h"
+#include "screens/popup/QXPopupUtils.h"
+#include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_EUGDPR.h"
+#include "screens/popup/QXPopup_Terms.h"
 #include "tests/screens_popup/PopupKindsFixture.h"
+#include "toolkit/widgets/Label.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +78,146 @@ TEST_F(ConsentPopupsTest, EachLayoutAnswersItsButtonsOnceAndTheFirstStartCannotB
         EXPECT_EQ(m_Answers, c.answer != nullptr ? Answers{c.answer} : Answers{});
         EXPECT_EQ(m_Manager->IsShowPopup(Type::GDPR), c.answer == nullptr);
         Popup(Type::GDPR)->CloseNoResponse();
+    }
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kTermsBox = "Window/TermsCheck";
+constexpr const char* kInfoBox = "Window/InfoCheck";
+
+// A quit that only counts.
+class QuitPopupsTest : public ConsentPopupsTest {
+protected:
+    void SetUp() override {
+        ConsentPopupsTest::SetUp();
+        QXSystemInfo::SetApplicationQuit([this] { ++m_Quits; });
+    }
+    void TearDown() override {
+        QXSystemInfo::SetApplicationQuit(nullptr);
+        ConsentPopupsTest::TearDown();
+    }
+    bool OpenTerms() { return m_Manager->OpenPopup(Answered(std::make_shared<QXPopup_Terms::Data>())); }
+    bool Ticked(const char* box) const {
+        return Part(Type::Terms, (std::string(box) + "/Mark").c_str()).ActiveSelf();
+    }
+    int m_Quits = 0;
+};
+
+TEST_F(QuitPopupsTest, TheTermsShowBothKoreanTextsAndAMissingOneReadsEmpty) {
+    ASSERT_TRUE(OpenTerms());
+    const std::string terms = Part(Type::Terms, "Window/TermsScroll/Text").GetComponent<tk::Label>()->Text();
+    const std::string info = Part(Type::Terms, "Window/InfoScroll/Text").GetComponent<tk::Label>()->Text();
+    EXPECT_EQ(terms.rfind("제1조", 0), 0u) << terms;
+    EXPECT_NE(info.find("데이터 폴더"), std::string::npos) << "the data stays in the data folder";
+    EXPECT_NE(terms.find("메일 설정"), std::string::npos) << "a report leaves only with mail settings";
+    EXPECT_EQ(QXPopup_Terms::LoadText("Terms_Missing"), "empty");
+    EXPECT_FALSE(Ticked(kTermsBox));
+    EXPECT_FALSE(Ticked(kInfoBox));
+    EXPECT_FALSE(Part(Type::Terms, "Locker").ActiveSelf());
+}
+
+TEST_F(QuitPopupsTest, TheTermsConfirmByThemselvesOnlyOnceBothBoxesAreTicked) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> taps;
+        bool confirms;
+    };
+    const Case cases[] = {
+        {"the terms alone", {kTermsBox}, false},
+        {"the collection alone", {kInfoBox}, false},
+        {"the terms ticked and unticked", {kTermsBox, kTermsBox}, false},
+        {"both", {kInfoBox, kTermsBox}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Answers.clear();
+        ResetWorld();
+        m_Manager = std::make_unique<QXPopupManager>();
+        m_Manager->Initialize();
+        m_Manager->SetPopupRoot(&eng::Object::Create("PopupRoot")->GetTransform());
+        m_Helper = Module::SGT<QXInputHelper>::Create(eng::Object::Create("InputHelper"), "InputHelper");
+        ASSERT_TRUE(OpenTerms());
+        Seconds(1.0);
+        for (const char* box : c.taps) {
+            Tap(Type::Terms, box);
+        }
+        EXPECT_EQ(Part(Type::Terms, "Locker").ActiveSelf(), c.confirms);
+        EXPECT_EQ(m_Manager->IsShowPopup(Type::CommonAutoHide), c.confirms) << "the dated note";
+        Seconds(3.0);
+        EXPECT_TRUE(m_Answers.empty()) << "not before 3.1 s";
+        Seconds(0.2);
+        EXPECT_EQ(m_Answers, c.confirms ? Answers{"confirm"} : Answers{});
+        EXPECT_EQ(m_Manager->IsShowPopup(Type::Terms), !c.confirms);
+    }
+}
+
+TEST_F(QuitPopupsTest, TheTermsBackKeyAsksToQuitUntilBothAreTickedAndThenIsSwallowed) {
+    ASSERT_TRUE(OpenTerms());
+    Seconds(1.0);
+    BackKey();
+    QXPopupObject* question = Popup(Type::Common);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->IsShow());
+    EXPECT_EQ(Part(Type::Common, "Window/Text").GetComponent<tk::Label>()->Text(), "text 518914");
+    EXPECT_TRUE(Part(Type::Common, "Window/Buttons/YesNo/Yes").GetComponent<QXUISound>()->Enabled())
+        << "the yes of this question sounds";
+    Seconds(1.0);
+    Tap(Type::Common, "Window/Buttons/YesNo/No");
+    Seconds(1.0);
+    EXPECT_EQ(m_Quits, 0);
+    EXPECT_TRUE(m_Manager->IsShowPopup(Type::Terms));
+
+    BackKey();
+    Seconds(1.0);
+    Tap(Type::Common, "Window/Buttons/YesNo/Yes");
+    EXPECT_EQ(m_Quits, 1) << "yes quits";
+    EXPECT_TRUE(m_Answers.empty()) << "the terms themselves stay unanswered";
+
+    Tap(Type::Terms, kTermsBox);
+    Tap(Type::Terms, kInfoBox);
+    BackKey();
+    EXPECT_FALSE(m_Manager->IsShowPopup(Type::Common)) << "swallowed once both are ticked";
+    Tap(Type::Terms, kTermsBox); // the locker keeps a player from it; even so nothing stops
+    Seconds(3.2);
+    EXPECT_EQ(m_Answers, Answers{"confirm"});
+    EXPECT_EQ(m_Quits, 1);
+}
+
+TEST_F(QuitPopupsTest, ReopenedTermsKeepTheirTicks) {
+    ASSERT_TRUE(OpenTerms());
+    Tap(Type::Terms, kTermsBox);
+    Popup(Type::Terms)->CloseNoResponse();
+    ASSERT_TRUE(OpenTerms());
+    EXPECT_TRUE(Ticked(kTermsBox));
+    EXPECT_FALSE(Ticked(kInfoBox));
+}
+
+TEST_F(QuitPopupsTest, TheExitQuestionQuitsOnYesOnly) {
+    for (const bool yes : {false, true}) {
+        ASSERT_TRUE(QXPopupUtils::OpenExitAppPopup());
+        EXPECT_FALSE(Part(Type::Common, "Window/Buttons/YesNo/Yes").GetComponent<QXUISound>()->Enabled());
+        Seconds(1.0);
+        Tap(Type::Common, yes ? "Window/Buttons/YesNo/Yes" : "Window/Buttons/YesNo/No");
+        Seconds(1.0);
+        EXPECT_EQ(m_Quits, yes ? 1 : 0);
+    }
+}
+
+TEST_F(QuitPopupsTest, WithdrawingTheConsentStoresItAndQuitsWhileNoKeepsIt) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        QXGDPRLocalData::SetAgreed(true);
+        ASSERT_TRUE(QXPopupUtils::OpenGDPRWithdrawPopup());
+        EXPECT_TRUE(Part(Type::GDPR, "Window/YesNo").ActiveSelf());
+        EXPECT_FALSE(Part(Type::GDPR, "Window/CloseButton").ActiveSelf());
+        Seconds(1.0);
+        Tap(Type::GDPR, yes ? "Window/YesNo/Yes" : "Window/YesNo/No");
+        Seconds(1.0);
+        EXPECT_EQ(QXGDPRLocalData::IsAgreed(), !yes);
+        EXPECT_EQ(m_Quits, yes ? 1 : 0);
     }
 }
 

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "app/input/QXInputHelper.h"
+#include "app/input/QXInputLocker.h"
+#include "app/resources/QXResourceCache.h"
+#include "app/resources/QXResources.h"
 #include "app/single/SGT.h"
 #include "app/sound/QXSoundCategory.h"
 #include "app/sound/QXSoundManager.h"
 #include "app/text/QXTextLookup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/io/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/resources/Resources.h"
 #include "screens/popup/QXPopupManager.h"
 #include "screens/popup/QXPopupObject.h"
-#include "tests/ui_root/UIRootTest.h"
+#include "tests/support/TempDataDir.h"
 #include "toolkit/input/EventHandler.h"
 #include "toolkit/input/EventSystem.h"
+#include "ui/root/QXUIRoot.h"
 
 #include <SDL2/SDL.h>
 
@@ -26,19 +34,29 @@
 #include <vector>
 
 // The game's popups from the game's templates under a popup root, with a
-// back-key list, the interface sounds and texts that read "text <id>".
-// Requests answer into m_Answers as "confirm" or "cancel".
-class PopupKindsTest : public UIRootTest {
+// back-key list, an input locker, the interface sounds and texts that read
+// "text <id>", in a world of their own. What a quit saves goes into a
+// temporary folder. Requests answer into m_Answers as "confirm" or "cancel".
+class PopupKindsTest : public TempDataDirTest {
 protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
     static constexpr uint32_t kClickSound = 1245187;
     static constexpr uint32_t kOpenSound = 1245955;
     static constexpr uint32_t kCloseSound = 1246211;
 
     void SetUp() override {
-        UIRootTest::SetUp();
+        TempDataDirTest::SetUp();
+        ResetWorld();
+        m_OldAssets = eng::Paths::AssetsDir();
+        m_OldGenerated = eng::Paths::GeneratedResourcesDir();
+        eng::Paths::SetAssetsDir(VORLA_SOURCE_DIR "/assets");
+        eng::Paths::SetGeneratedResourcesDir("");
         eng::Resources::Reset();
-        m_OldSink =
-            eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { m_Log.emplace_back(line); });
+        QXResources::Initialize();
+        QXResourceCache::Initialize();
+        m_Locker = eng::Object::Create("InputLocker")->AddComponent<QXInputLocker>();
+        Module::SGT<QXInputLocker>::Set(m_Locker);
         QXTextLookup::SetSource(
             [](std::uint32_t id) -> std::optional<std::string> { return "text " + std::to_string(id); });
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -66,9 +84,25 @@ protected:
         Module::SGT<QXSoundCategory>::Clear();
         eng::AudioSystem::Get().Close();
         QXTextLookup::SetSource(nullptr);
-        eng::Log::SetSink(m_OldSink);
-        UIRootTest::TearDown();
+        Module::SGT<QXInputLocker>::Clear();
+        QXUIRoot::FreeInstance();
+        QXResourceCache::Clear();
+        eng::Paths::SetAssetsDir(m_OldAssets);
+        eng::Paths::SetGeneratedResourcesDir(m_OldGenerated);
+        ResetWorld();
         eng::Resources::Reset();
+        TempDataDirTest::TearDown();
+    }
+
+    static void ResetWorld() {
+        eng::Frame::SetRenderHook(nullptr);
+        eng::World::Get().Reset();
+        eng::Screen::Reset();
+    }
+    static void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            eng::Frame::Step(kFrame);
+        }
     }
 
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
@@ -103,11 +137,11 @@ protected:
         return played;
     }
 
+    QXInputLocker* m_Locker = nullptr;
     QXInputHelper* m_Helper = nullptr;
     eng::Object* m_Root = nullptr;
     std::unique_ptr<QXPopupManager> m_Manager;
     std::vector<std::string> m_Answers;
-    std::vector<std::string> m_Log;
 
 private:
     void AddSound(uint32_t uid, const char* clip) {
@@ -120,5 +154,8 @@ private:
     }
 
     QXSoundCategory m_Sounds;
-    eng::Log::Sink m_OldSink;
+
+protected:
+    std::filesystem::path m_OldAssets;
+    std::filesystem::path m_OldGenerated;
 };

@@ -5,6 +5,7 @@
 #include "screens/popup/QXPopupUtils.h"
 #include "screens/popup/QXPopup_AppEvaluateRequest.h"
 #include "screens/popup/QXPopup_EUGDPR.h"
+#include "screens/popup/QXPopup_Terms.h"
 #include "tagdata/game/QXGameTagBindings.h"
 #include "tagdata/manager/QXTagManager.h"
 #include "tagdata/strings/QXTagStringConvert.h"
@@ -171,6 +172,17 @@ TEST_F(PopupScreenshotTest, TheCommonPopupInGermanThaiAndHindi) {
         Shoot(std::string(name) + "-common-yesno");
         Popup(Type::Common)->CloseNoResponse();
     }
+}
+
+TEST_F(PopupScreenshotTest, TheTermsInKoreanBeforeAndAfterBothTicks) {
+    UseLanguage(Language::KOR);
+    ASSERT_TRUE(m_Manager->OpenPopup(std::make_shared<QXPopup_Terms::Data>()));
+    Shoot("ko-terms");
+    Tap(Type::Terms, "Window/TermsCheck");
+    Tap(Type::Terms, "Window/InfoCheck");
+    const eng::Image agreed = Shoot("ko-terms-agreed");
+    const Rgb mark = At(agreed, WorldOf(Type::Terms, "Window/TermsCheck/Mark", {0.0f, -4.0f, 0.0f}));
+    EXPECT_GT(mark.g, mark.r + 40) << "the green tick";
 }
 
 // The common popup above the consent question that opened it, the error above
