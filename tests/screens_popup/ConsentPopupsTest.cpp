@@ -2,8 +2,10 @@
 #include "meta/option/QXGDPRLocalData.h"
 #include "platform/system/QXSystemInfo.h"
 #include "screens/popup/QXPopupUtils.h"
+#include "screens/popup/QXPopup_AppEvaluateRequest.h"
 #include "screens/popup/QXPopup_Common.h"
 #include "screens/popup/QXPopup_EUGDPR.h"
+#include "screens/popup/QXPopup_Error.h"
 #include "screens/popup/QXPopup_Terms.h"
 #include "tests/screens_popup/PopupKindsFixture.h"
 #include "toolkit/widgets/Label.h"
@@ -219,6 +221,53 @@ TEST_F(QuitPopupsTest, WithdrawingTheConsentStoresItAndQuitsWhileNoKeepsIt) {
         EXPECT_EQ(QXGDPRLocalData::IsAgreed(), !yes);
         EXPECT_EQ(m_Quits, yes ? 1 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A receiver older than every popup: it hears the back keys no popup takes.
+class OlderReceiver : public QXInputEventReciver {
+public:
+    bool OnInputEvent(EventCode) override {
+        ++m_Heard;
+        return true;
+    }
+    int m_Heard = 0;
+};
+
+// The consent popup alone acts on the key at once: its close button's action.
+TEST_F(ConsentPopupsTest, EveryKindTakesTheBackKeyDuringItsOpen) {
+    OlderReceiver older;
+    m_Helper->AddLast(&older);
+    struct Case {
+        const char* name;
+        std::shared_ptr<QXPopupData> request;
+        bool answers = false;
+    };
+    const Case cases[] = {
+        {"common",
+         std::make_shared<QXPopup_Common::Data>(QXCommonPopupType::YesNo, "Notice", "Quit?", false)},
+        {"common confirm",
+         std::make_shared<QXPopup_Common::Data>(QXCommonPopupType::Confirm, "Notice", "Done", false)},
+        {"error", std::make_shared<QXPopup_Error::Data>("Notice", "Failed")},
+        {"consent", std::make_shared<QXPopup_EUGDPR::Data>(Layout::Agree_Disagree, false), true},
+        {"rating", std::make_shared<QXPopup_AppEvaluateRequest::Data>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Answers.clear();
+        ASSERT_TRUE(m_Manager->OpenPopup(Answered(c.request)));
+        Frames(2);
+        BackKey();
+        Seconds(1.0);
+        EXPECT_EQ(m_Answers, c.answers ? Answers{"cancel"} : Answers{});
+        EXPECT_EQ(m_Manager->IsShowPopup(c.request->PopupType), !c.answers);
+        Popup(c.request->PopupType)->CloseNoResponse();
+    }
+    EXPECT_EQ(older.m_Heard, 0);
+    m_Helper->Remove(&older);
 }
 
 } // namespace
