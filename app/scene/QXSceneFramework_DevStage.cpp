@@ -7,6 +7,7 @@
 #include "meta/save/QXLocalDB.h"
 #include "puzzle/stage/setting/QXIngameDataFactory.h"
 #include "puzzle/stage/setting/QXIngameSettingData.h"
+#include "screens/field/data/QXFieldCategory.h"
 
 #include <string>
 
@@ -14,11 +15,21 @@ void QXSceneFramework_DevStage::SetStage(QXFieldType fieldType, int level) {
     ms_FieldType = fieldType;
     ms_Level = level;
     ms_IsRequested = true;
+    ms_IsEntered = false;
 }
 
 eng::Task QXSceneFramework_DevStage::OnLoadDone() {
-    if (QXLocalDB* localDB = Module::SGT<QXLocalDB>::Instance()) {
-        localDB->Load();
+    if (!ms_IsEntered) {
+        if (QXLocalDB* localDB = Module::SGT<QXLocalDB>::Instance()) {
+            localDB->Load();
+        }
+        ms_IsEntered = true;
+    } else {
+        // Back from a stage: the next one of its kind, or the first after the last.
+        ++ms_Level;
+        if (QXFieldCategory::FindLoadedField(ms_FieldType, ms_Level) == nullptr) {
+            ms_Level = 1;
+        }
     }
     auto argument = std::make_shared<QXSceneArgumentData_Ingame>();
     argument->IngameSettingData = QXIngameDataFactory::CreateSettingData(ms_FieldType, ms_Level);

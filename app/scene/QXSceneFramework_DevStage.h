@@ -5,7 +5,8 @@
 
 // A developer's way into one stage: the first scene after the boot, it reads
 // the save store as the intro would and goes straight to the in-game scene
-// with that stage's setting data. It names no engine scene of its own.
+// with that stage's setting data. Until the field exists it also stands in for
+// it, so leaving a stage starts the next one. It names no engine scene of its own.
 class QXSceneFramework_DevStage : public QXSceneFramework::QXSceneBaseFramework {
 public:
     // The stage the next entry opens; the manager registers the entry once one is set.
@@ -24,4 +25,5 @@ private:
     static inline QXFieldType ms_FieldType = QXFieldType::Normal;
     static inline int ms_Level = 1;
     static inline bool ms_IsRequested = false;
+    static inline bool ms_IsEntered = false;
 };

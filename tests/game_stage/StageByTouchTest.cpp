@@ -18,6 +18,7 @@
 #include "puzzle/board/QX3MCell.h"
 #include "puzzle/board/QXCellPosCalculator.h"
 #include "puzzle/process/QXIngameProcessorType.h"
+#include "puzzle/stage/setting/QXIngameSettingData.h"
 #include "tests/puzzle_system/StageRun.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/ui_screens/ScreenRender.h"
@@ -181,6 +182,16 @@ TEST_P(StageByTouchTest, TheSolutionPlayedByTouchClearsTheStage) {
     ASSERT_GE(FramesUntil(Cleared, Frame), 0) << "the solved board did not clear the stage";
     Frame();
     Shoot("clear");
+
+    // With no field yet, leaving the cleared stage leads into the next one.
+    EXPECT_GE(FramesUntil(
+                  [this] {
+                      return System() != nullptr && System()->GetSettingData() != nullptr &&
+                             System()->GetSettingData()->FieldLevel == GetParam() + 1;
+                  },
+                  Frame),
+              0)
+        << "the next stage did not start";
 }
 
 // Stage 1 is the first a player meets, with one pinned tile; stage 12 has several.

@@ -7,6 +7,8 @@ void QXSceneFrameworkManager::RegisterScenes() {
     RegisterScene<QXSceneFramework_InGame>(QXSceneDefines::QXSceneType::InGame);
     if (QXSceneFramework_DevStage::IsRequested()) {
         RegisterScene<QXSceneFramework_DevStage>(QXSceneDefines::QXSceneType::Tool);
+        // There is no field yet: the way back from a stage leads into the next one.
+        RegisterScene<QXSceneFramework_DevStage>(QXSceneDefines::QXSceneType::InField);
     }
 }
 
