@@ -6,8 +6,8 @@
 namespace eng {
 namespace {
 
-// The game's folder under an XDG base directory. The base directory specification
-// has a relative value ignored, as if unset.
+// The game's folder under an XDG base directory. A relative value is taken as
+// unset: it would name a different folder from every working directory.
 std::filesystem::path XdgDir(const char* variable, const char* underHome, const char* withoutHome) {
     if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg == '/') {
         return std::filesystem::path(xdg) / "vorlamere";
